@@ -1,0 +1,285 @@
+/// Reading and applying the configuration file.
+#include "Config.h"
+
+#include "LogManager.h"
+#include "Match.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace vl
+{
+
+namespace
+{
+
+const int STYLE_DEFAULT = 5;    // title bar and close button
+const int STYLE_FULLSCREEN = 8;
+
+// Lower-case colour names as configuration files spell them, in Color order.
+const char* const COLOR_NAMES[] = {"black", "red",     "green", "yellow",
+                                   "blue",  "magenta", "cyan",  "white"};
+
+int colorNumber(const std::string& name)
+{
+    for (int i = 0; i < 8; i++)
+    {
+        if (name == COLOR_NAMES[i])
+        {
+            return i;
+        }
+    }
+    return -1;
+}
+
+const char* boolText(bool value)
+{
+    return value ? "true" : "false";
+}
+
+// Applies the value of key to setting when the text names it with a non-empty value.
+template <typename Convert>
+void applyKey(const std::string& text, const char* key, Convert convert)
+{
+    const std::string value = match(text, key);
+    if (!value.empty())
+    {
+        convert(value);
+    }
+}
+
+} // namespace
+
+Config::Config()
+    : config_string()
+    , window_horizontal_pixels(1024)
+    , window_vertical_pixels(768)
+    , window_horizontal_chars(80)
+    , window_vertical_chars(24)
+    , window_style(STYLE_DEFAULT)
+    , window_background_color(0)
+    , frame_time(33)
+    , font_scale(2.0f)
+    , window_title(WINDOW_TITLE_DEFAULT)
+    , show_mouse(false)
+    , headless(false)
+    , font_file(FONT_FILE_DEFAULT)
+    , logfile(LOGFILE_NAME)
+    , random_seed(0)
+    , networking(false)
+    , quadtree_threshold(1)
+    , quadtree_depth(10)
+    , grid_width(20)
+    , grid_height(8)
+{
+}
+
+Config& Config::getInstance()
+{
+    static Config config;
+    return config;
+}
+
+std::string Config::readConfig() const
+{
+    const char* p_env = std::getenv("VELLUMAR_CONFIG");
+    const std::string filename = p_env != nullptr ? p_env : CONFIG_FILENAME;
+    std::ifstream file(filename);
+    if (!file.is_open())
+    {
+        LogManager::getInstance().writeLog(
+            1, "Config::readConfig(): Cannot open Vellumar configuration file '%s'.",
+            filename.c_str());
+        return "";
+    }
+    std::string result;
+    std::string line;
+    while (std::getline(file, line))
+    {
+        if (!line.empty() && line.back() == '\r')
+        {
+            line.pop_back();
+        }
+        if (!line.empty() && line[0] != '#')
+        {
+            result += line;
+        }
+    }
+    return result;
+}
+
+void Config::loadConfig(std::string new_config_string)
+{
+    if (new_config_string.empty())
+    {
+        new_config_string = readConfig();
+    }
+    config_string = new_config_string;
+    const std::string& text = config_string;
+    match(text, "");
+
+    const auto to_int = [](int& setting) {
+        return [&setting](const std::string& v) { setting = std::atoi(v.c_str()); };
+    };
+    const auto to_bool = [](bool& setting) {
+        return [&setting](const std::string& v) { setting = v == "true"; };
+    };
+    const auto to_text = [](std::string& setting) {
+        return [&setting](const std::string& v) { setting = v; };
+    };
+
+    applyKey(text, "frame_time", to_int(frame_time));
+    applyKey(text, "font_scale", [this](const std::string& v) {
+        font_scale = static_cast<float>(std::atof(v.c_str()));
+    });
+    applyKey(text, "window_horizontal_pixels", to_int(window_horizontal_pixels));
+    applyKey(text, "window_vertical_pixels", to_int(window_vertical_pixels));
+    applyKey(text, "window_horizontal_chars", to_int(window_horizontal_chars));
+    applyKey(text, "window_vertical_chars", to_int(window_vertical_chars));
+    applyKey(text, "window_background_color", [this](const std::string& v) {
+        const int color = colorNumber(v);
+        if (color < 0)
+        {
+            LogManager::getInstance().writeLog("loadConfig(): Unsupported window color '%s'",
+                                               v.c_str());
+            return;
+        }
+        window_background_color = color;
+    });
+    applyKey(text, "window_style", [this](const std::string& v) {
+        if (v == "fullscreen")
+        {
+            window_style = STYLE_FULLSCREEN;
+        }
+        else if (v == "default")
+        {
+            window_style = STYLE_DEFAULT;
+        }
+        else
+        {
+            LogManager::getInstance().writeLog("loadConfig(): Unsupported window style '%s'",
+                                               v.c_str());
+        }
+    });
+    applyKey(text, "window_title", to_text(window_title));
+    applyKey(text, "show_mouse", to_bool(show_mouse));
+    applyKey(text, "headless", to_bool(headless));
+    applyKey(text, "font_file", to_text(font_file));
+    applyKey(text, "logfile", to_text(logfile));
+    applyKey(text, "random_seed", to_int(random_seed));
+    applyKey(text, "networking", to_bool(networking));
+    applyKey(text, "grid_width", to_int(grid_width));
+    applyKey(text, "grid_height", to_int(grid_height));
+    applyKey(text, "quadtree_depth", to_int(quadtree_depth));
+    applyKey(text, "quadtree_threshold", to_int(quadtree_threshold));
+}
+
+void Config::print() const
+{
+    const LogManager& log = LogManager::getInstance();
+    const char* dashes = "-----------------------------------";
+    log.writeLog(1, "%s", dashes);
+    log.writeLog(1, "Vellumar configuration:");
+    log.writeLog(1, "  Window horizontal pixels: %d", window_horizontal_pixels);
+    log.writeLog(1, "  Window vertical pixels: %d", window_vertical_pixels);
+    log.writeLog(1, "  Window horizontal characters: %d", window_horizontal_chars);
+    log.writeLog(1, "  Window vertical characters: %d", window_vertical_chars);
+    log.writeLog(1, "  Window background color: %d", window_background_color);
+    log.writeLog(1, "  Frame time: %d", frame_time);
+    log.writeLog(1, "  Window style: %s", window_style == STYLE_DEFAULT ? "default" : "fullscreen");
+    log.writeLog(1, "  Window title: %s", window_title.c_str());
+    log.writeLog(1, "  Show mouse: %s", boolText(show_mouse));
+    log.writeLog(1, "  Headless: %s", boolText(headless));
+    log.writeLog(1, "  Font file: %s", font_file.c_str());
+    log.writeLog(1, "  Log file: %s", logfile.c_str());
+    log.writeLog(1, "  Random seed: %d", random_seed);
+    log.writeLog(1, "  Networking: %s", boolText(networking));
+    log.writeLog(1, "  Scene graph: simple");
+    log.writeLog(1, "%s", dashes);
+}
+
+std::string Config::getValue(const std::string& key) const
+{
+    if (config_string.empty())
+    {
+        return "";
+    }
+    return match(config_string, key);
+}
+
+int Config::getWindowHorizontalPixels() const
+{
+    return window_horizontal_pixels;
+}
+
+int Config::getWindowVerticalPixels() const
+{
+    return window_vertical_pixels;
+}
+
+int Config::getWindowHorizontalChars() const
+{
+    return window_horizontal_chars;
+}
+
+int Config::getWindowVerticalChars() const
+{
+    return window_vertical_chars;
+}
+
+int Config::getWindowStyle() const
+{
+    return window_style;
+}
+
+int Config::getWindowBackgroundColor() const
+{
+    return window_background_color;
+}
+
+int Config::getFrameTime() const
+{
+    return frame_time;
+}
+
+float Config::getFontScale() const
+{
+    return font_scale;
+}
+
+std::string Config::getWindowTitle() const
+{
+    return window_title;
+}
+
+bool Config::getShowMouse() const
+{
+    return show_mouse;
+}
+
+bool Config::getHeadless() const
+{
+    return headless;
+}
+
+std::string Config::getFontFile() const
+{
+    return font_file;
+}
+
+std::string Config::getLogFile() const
+{
+    return logfile;
+}
+
+int Config::getRandomSeed() const
+{
+    return random_seed;
+}
+
+bool Config::getNetworking() const
+{
+    return networking;
+}
+
+} // namespace vl

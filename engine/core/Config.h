@@ -1,0 +1,79 @@
+/// The engine's settings: built-in defaults overridden once by the configuration file.
+#ifndef VL_CONFIG_H
+#define VL_CONFIG_H
+
+#include <string>
+
+namespace vl
+{
+
+inline const std::string CONFIG_FILENAME = "vl-config.txt";
+inline const std::string LOGFILE_NAME = "vellumar.log";
+inline const std::string FONT_FILE_DEFAULT = "vl-font.ttf";
+inline const std::string WINDOW_TITLE_DEFAULT = "Vellumar";
+
+class Config
+{
+public:
+    static Config& getInstance();
+
+    /// The configuration file's text without comment lines, or "" when it cannot be read.
+    std::string readConfig() const;
+
+    /// Applies a configuration text over the current settings; "" reads the file first.
+    void loadConfig(std::string new_config_string = "");
+
+    /// Writes the settings block to the log.
+    void print() const;
+
+    /// The value of any key of the loaded configuration text, or "" (for settings of engine
+    /// features beyond the fixed table, such as recorded input).
+    std::string getValue(const std::string& key) const;
+
+    int getWindowHorizontalPixels() const;
+    int getWindowVerticalPixels() const;
+    int getWindowHorizontalChars() const;
+    int getWindowVerticalChars() const;
+    int getWindowStyle() const;
+    int getWindowBackgroundColor() const;
+    int getFrameTime() const;
+    float getFontScale() const;
+    std::string getWindowTitle() const;
+    bool getShowMouse() const;
+    bool getHeadless() const;
+    std::string getFontFile() const;
+    std::string getLogFile() const;
+    int getRandomSeed() const;
+    bool getNetworking() const;
+
+private:
+    Config();
+    Config(const Config&) = delete;
+    void operator=(const Config&) = delete;
+
+    std::string config_string; // the last loaded configuration text
+    int window_horizontal_pixels;
+    int window_vertical_pixels;
+    int window_horizontal_chars;
+    int window_vertical_chars;
+    int window_style; // sf::Style bits: 5 titlebar and close, 8 full screen
+    int window_background_color;
+    int frame_time; // milliseconds
+    float font_scale;
+    std::string window_title;
+    bool show_mouse;
+    bool headless;
+    std::string font_file;
+    std::string logfile;
+    int random_seed; // 0 seeds from the clock
+    bool networking;
+    // Kept for scene graphs other than the simple one; nothing reads them.
+    int quadtree_threshold;
+    int quadtree_depth;
+    int grid_width;
+    int grid_height;
+};
+
+} // namespace vl
+
+#endif

@@ -1,0 +1,288 @@
+/// Start-up, the game loop and shut-down.
+#include "GameManager.h"
+
+#include "Clock.h"
+#include "Config.h"
+#include "DisplayManager.h"
+#include "EventStep.h"
+#include "InputManager.h"
+#include "LogManager.h"
+#include "NetworkManager.h"
+#include "PathManager.h"
+#include "Platform.h"
+#include "ResourceManager.h"
+#include "WorldManager.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace vl
+{
+
+namespace
+{
+
+// Starts one manager, reporting the outcome as the start-up sequence expects.
+int startOne(Manager& manager, const char* error, const char* started)
+{
+    const LogManager& log = LogManager::getInstance();
+    if (manager.startUp() != 0)
+    {
+        log.writeLog("%s", error);
+        return -1;
+    }
+    log.writeLog(1, "%s", started);
+    return 0;
+}
+
+void stopOne(Manager& manager, const char* stopped)
+{
+    manager.shutDown();
+    LogManager::getInstance().writeLog(1, "%s", stopped);
+}
+
+const char* const STARS = "****************************************************";
+
+} // namespace
+
+GameManager::GameManager()
+    : game_over(false)
+    , frame_time(0)
+    , step_count(0)
+{
+    setType("GameManager");
+}
+
+GameManager& GameManager::getInstance()
+{
+    static GameManager game_manager;
+    return game_manager;
+}
+
+bool GameManager::isValid(std::string event_type) const
+{
+    return event_type == STEP_EVENT;
+}
+
+int GameManager::startUp()
+{
+    if (isStarted())
+    {
+        return warnAlreadyStarted();
+    }
+    Config& config = Config::getInstance();
+    config.loadConfig("");
+
+    LogManager& log = LogManager::getInstance();
+    if (log.startUp() != 0)
+    {
+        log.writeLog("Error starting log manager!");
+        return -1;
+    }
+    log.writeLog("%s", STARS);
+    log.writeLog("** Vellumar version %.2f **", VL_VERSION);
+    log.writeLog("** Game engine started **");
+    log.writeLog("%s", STARS);
+    config.print();
+
+    char cwd[256];
+    log.writeLog(1, "Working directory:");
+    log.writeLog(1, "  %s", platform::currentDirectory(cwd, sizeof(cwd)) ? cwd : "(full path too long)");
+    log.writeLog(1, "Log Manager started.");
+
+    frame_time = config.getFrameTime();
+    log.writeLog(5, "GameManager::startUp(): frame time is %d", frame_time);
+
+    if (startManagers() != 0)
+    {
+        return -1;
+    }
+
+    WorldManager& world = WorldManager::getInstance();
+    const DisplayManager& display = DisplayManager::getInstance();
+    const Box boundary(Vector(0, 0), static_cast<float>(display.getHorizontal()),
+                       static_cast<float>(display.getVertical()));
+    world.setBoundary(boundary);
+    world.setView(boundary);
+    world.setViewSlack(Vector(1.0f / 3.0f, 1.0f / 3.0f));
+
+    seedRandom();
+    if (platform::beginTimerResolution() != 0)
+    {
+        log.writeLog(1, "GameManager()::startUp(): Warning!  timeBeginPeriod() cannot accept 1 msec.");
+    }
+
+    game_over = false;
+    Manager::startUp();
+    log.writeLog(1, "GameManager successfully started.");
+    return 0;
+}
+
+int GameManager::startManagers()
+{
+    if (startOne(DisplayManager::getInstance(), "Error starting display manager!",
+                 "Display manager started.") != 0 ||
+        startOne(InputManager::getInstance(), "Error starting input manager!",
+                 "Input manager started.") != 0)
+    {
+        return -1;
+    }
+    if (Config::getInstance().getNetworking() &&
+        startOne(NetworkManager::getInstance(), "Error starting network manager!",
+                 "Network manager started.") != 0)
+    {
+        return -1;
+    }
+    if (startOne(ResourceManager::getInstance(), "Error starting resource manager!",
+                 "Resource manager started.") != 0 ||
+        startOne(WorldManager::getInstance(), "Error starting world manager!",
+                 "World manager started.") != 0 ||
+        startOne(PathManager::getInstance(), "Error starting path manager!",
+                 "Path manager started.") != 0)
+    {
+        return -1;
+    }
+    return 0;
+}
+
+void GameManager::seedRandom() const
+{
+    int seed = Config::getInstance().getRandomSeed();
+    if (seed == 0)
+    {
+        seed = static_cast<int>(static_cast<unsigned int>(std::time(nullptr)));
+    }
+    if (seed == -1)
+    {
+        return;
+    }
+    LogManager::getInstance().writeLog(10, "GameManager()::startUp(): srand() seed with %d", seed);
+    std::srand(static_cast<unsigned int>(seed));
+}
+
+void GameManager::shutDown()
+{
+    LogManager& log = LogManager::getInstance();
+    game_over = true;
+    if (platform::endTimerResolution() != 0)
+    {
+        log.writeLog(1, "GameManager()::shutDown(): Warning! timeEndPeriod() cannot accept 1 msec.");
+    }
+    stopOne(PathManager::getInstance(), "Path manager stopped");
+    stopOne(WorldManager::getInstance(), "World manager stopped");
+    stopOne(ResourceManager::getInstance(), "Resource manager stopped");
+    if (Config::getInstance().getNetworking())
+    {
+        stopOne(NetworkManager::getInstance(), "Network manager stopped");
+    }
+    stopOne(InputManager::getInstance(), "Input manager stopped");
+    stopOne(DisplayManager::getInstance(), "Display manager stopped");
+    log.writeLog("%s", STARS);
+    log.writeLog("** Game engine stopped **");
+    log.shutDown();
+    Manager::shutDown();
+}
+
+void GameManager::pollNetwork(const Clock& clock) const
+{
+    NetworkManager& network = NetworkManager::getInstance();
+    if (network.isServer())
+    {
+        network.accept(); // at most one new connection per frame
+    }
+    const int deadline =
+        static_cast<int>(static_cast<float>(frame_time) * 0.2f * 1000.0f) + clock.split();
+    while (network.getNumConnections() > 0)
+    {
+        bool got_data = false;
+        for (int i = 0; i < network.getNumConnections(); i++)
+        {
+            if (network.genDataEvents(i) > 0)
+            {
+                got_data = true;
+            }
+        }
+        if (!got_data)
+        {
+            return;
+        }
+        if (clock.split() >= deadline)
+        {
+            LogManager::getInstance().writeLog("GameManager::run(): Warning! Residual network data.");
+            return;
+        }
+    }
+}
+
+void GameManager::run()
+{
+    const LogManager& log = LogManager::getInstance();
+    Clock clock;
+    log.writeLog(1, "GameManager::run(): starting game loop");
+    game_over = false;
+    step_count = 0;
+    int adjust_time = 0; // the previous frame's oversleep (negative: undersleep), microseconds
+
+    while (!game_over)
+    {
+        clock.delta();
+        const EventStep step(step_count);
+        onEvent(&step);
+        DisplayManager::getInstance().swapBuffers();
+        InputManager::getInstance().getInput();
+        if (Config::getInstance().getNetworking())
+        {
+            pollNetwork(clock);
+        }
+        WorldManager::getInstance().update();
+        WorldManager::getInstance().draw();
+
+        const float left = static_cast<float>(frame_time * 1000 - clock.split() - adjust_time);
+        PathManager::getInstance().cycle(static_cast<int>(left * 0.95f / 1000.0f));
+
+        const int split = clock.split();
+        const int remaining = frame_time * 1000 - split - adjust_time;
+        if (remaining > 0)
+        {
+            const int before = clock.split();
+            platform::sleepMilliseconds(remaining / 1000);
+            const int after = clock.split();
+            // Sleeping is by whole milliseconds: carry both the oversleep and the fraction
+            // not slept into the next frame, so the mean period stays on frame_time.
+            adjust_time = (after - before) - remaining;
+        }
+        else if (adjust_time != 0)
+        {
+            adjust_time = 0; // an overrun right after an oversleep is not reported
+        }
+        else if (frame_time > 0 && step_count > 0)
+        {
+            log.writeLog("GameManager::run(): Can't keep up! frame_time %d ms, split %d ms",
+                         frame_time, split / 1000);
+        }
+        step_count++;
+    }
+    log.writeLog(1, "GameManager::run(): end of game loop");
+}
+
+void GameManager::setGameOver(bool new_game_over)
+{
+    game_over = new_game_over;
+}
+
+bool GameManager::getGameOver() const
+{
+    return game_over;
+}
+
+int GameManager::getFrameTime() const
+{
+    return frame_time;
+}
+
+int GameManager::getStepCount() const
+{
+    return step_count;
+}
+
+} // namespace vl

@@ -1,0 +1,49 @@
+/// The engine's conductor: starts every manager, runs the frame loop, stops them in reverse.
+#ifndef VL_GAME_MANAGER_H
+#define VL_GAME_MANAGER_H
+
+#include "Manager.h"
+
+namespace vl
+{
+
+inline const float VL_VERSION = 4.17f;
+
+class GameManager : public Manager
+{
+public:
+    static GameManager& getInstance();
+
+    /// Reads the configuration and starts the managers in order; -1 at the first failure.
+    int startUp() override;
+
+    /// Stops the managers in reverse order; safe after a failed startUp().
+    void shutDown() override;
+
+    /// Runs frames until game over is set; each frame lasts frame_time milliseconds.
+    void run();
+
+    bool isValid(std::string event_type) const override;
+
+    void setGameOver(bool new_game_over = true);
+    bool getGameOver() const;
+    int getFrameTime() const;
+    int getStepCount() const;
+
+private:
+    GameManager();
+    GameManager(const GameManager&) = delete;
+    void operator=(const GameManager&) = delete;
+
+    int startManagers();
+    void pollNetwork(const class Clock& clock) const;
+    void seedRandom() const;
+
+    bool game_over;
+    int frame_time; // target frame length, milliseconds
+    int step_count; // frames completed since run() began
+};
+
+} // namespace vl
+
+#endif

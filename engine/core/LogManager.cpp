@@ -1,0 +1,133 @@
+/// The log file, its line prefixes and the level filter.
+#include "LogManager.h"
+
+#include "Clock.h"
+#include "Config.h"
+#include "GameManager.h"
+
+#include <cstdlib>
+
+namespace vl
+{
+
+LogManager::LogManager()
+    : do_flush(false)
+    , log_level(0)
+    , log_time_string(true)
+    , log_step_count(true)
+    , p_f(nullptr)
+{
+    setType("LogManager");
+}
+
+LogManager::~LogManager()
+{
+    closeFiles();
+}
+
+LogManager& LogManager::getInstance()
+{
+    static LogManager log_manager;
+    return log_manager;
+}
+
+int LogManager::startUp()
+{
+    if (isStarted())
+    {
+        return warnAlreadyStarted();
+    }
+    const char* p_env = std::getenv("VELLUMAR_LOG");
+    const std::string filename = p_env != nullptr ? p_env : Config::getInstance().getLogFile();
+    p_f = std::fopen(filename.c_str(), "w");
+    if (p_f == nullptr)
+    {
+        writeLog("LogManager::startup(): Warning! Unable to open file '%s'.", filename.c_str());
+        return -1;
+    }
+    Manager::startUp();
+    writeLog(5, "LogManager::startUp(): successfully started.");
+    return 0;
+}
+
+void LogManager::shutDown()
+{
+    Manager::shutDown();
+    writeLog(5, "LogManager::shutDown(): successfully stopped.");
+    closeFiles();
+}
+
+void LogManager::closeFiles()
+{
+    if (p_f != nullptr)
+    {
+        std::fclose(p_f);
+        p_f = nullptr;
+    }
+    for (auto& entry : extra_files)
+    {
+        std::fclose(entry.second);
+    }
+    extra_files.clear();
+}
+
+int LogManager::writeLine(const char* fmt, va_list args) const
+{
+    std::FILE* p_out = p_f != nullptr ? p_f : stderr;
+    bool failed = false;
+    if (log_time_string)
+    {
+        failed |= std::fprintf(p_out, "%s ", getTimeString()) < 0;
+    }
+    if (log_step_count)
+    {
+        failed |= std::fprintf(p_out, "%4d ", GameManager::getInstance().getStepCount()) < 0;
+    }
+    const int length = std::vfprintf(p_out, fmt, args);
+    failed |= length < 0;
+    failed |= std::fputc('\n', p_out) == EOF;
+    if (do_flush)
+    {
+        failed |= std::fflush(p_out) == EOF;
+    }
+    return failed ? -1 : length;
+}
+
+int LogManager::writeLog(const char* fmt, ...) const
+{
+    va_list args;
+    va_start(args, fmt);
+    const int result = writeLine(fmt, args);
+    va_end(args);
+    return result;
+}
+
+int LogManager::writeLog(int level, const char* fmt, ...) const
+{
+    if (level > log_level)
+    {
+        return 0;
+    }
+    va_list args;
+    va_start(args, fmt);
+    const int result = writeLine(fmt, args);
+    va_end(args);
+    return result;
+}
+
+void LogManager::setFlush(bool new_do_flush)
+{
+    do_flush = new_do_flush;
+}
+
+void LogManager::setLogLevel(int new_level)
+{
+    log_level = new_level;
+}
+
+int LogManager::getLogLevel() const
+{
+    return log_level;
+}
+
+} // namespace vl

@@ -1,0 +1,52 @@
+/// Writes the engine's and the game's messages, one line each, to the log file.
+#ifndef VL_LOG_MANAGER_H
+#define VL_LOG_MANAGER_H
+
+#include "Manager.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace vl
+{
+
+class LogManager : public Manager
+{
+public:
+    static LogManager& getInstance();
+    ~LogManager() override;
+
+    int startUp() override;
+    void shutDown() override;
+
+    /// Always written; returns the message's length, or -1 when writing failed.
+    int writeLog(const char* fmt, ...) const __attribute__((format(printf, 2, 3)));
+
+    /// Written only when level is at most the log level; 0 when suppressed.
+    int writeLog(int level, const char* fmt, ...) const __attribute__((format(printf, 3, 4)));
+
+    void setFlush(bool do_flush = true);
+    void setLogLevel(int new_level);
+    int getLogLevel() const;
+
+private:
+    LogManager();
+    LogManager(const LogManager&) = delete;
+    void operator=(const LogManager&) = delete;
+
+    int writeLine(const char* fmt, va_list args) const;
+    void closeFiles();
+
+    bool do_flush;
+    int log_level;          // messages above this level are suppressed
+    bool log_time_string;   // prefix lines with the time of day
+    bool log_step_count;    // prefix lines with the frame number
+    std::FILE* p_f;         // the open log file, or null
+    std::map<std::string, std::FILE*> extra_files; // further open log files
+};
+
+} // namespace vl
+
+#endif

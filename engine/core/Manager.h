@@ -1,0 +1,54 @@
+/// Base of every engine manager: type name, start-up protocol and the event-interest table.
+#ifndef VL_MANAGER_H
+#define VL_MANAGER_H
+
+#include "ObjectList.h"
+
+#include <string>
+
+namespace vl
+{
+
+class Event;
+class Object;
+
+const int MAX_EVENTS = 100;
+
+class Manager
+{
+public:
+    Manager();
+
+    /// Whether this manager keeps interests in the event type; the base accepts none.
+    virtual bool isValid(std::string event_type) const;
+
+    virtual ~Manager();
+    virtual int startUp();
+    virtual void shutDown();
+
+    std::string getType() const;
+    bool isStarted() const;
+
+    int registerInterest(Object* p_o, std::string event_type);
+    int unregisterInterest(Object* p_o, std::string event_type);
+
+    /// Hands the event to the active objects interested in it; returns how many got it.
+    int onEvent(const Event* p_event) const;
+
+protected:
+    void setType(std::string new_type);
+
+    /// Writes the derived managers' "already started" warning; always -1.
+    int warnAlreadyStarted() const;
+
+private:
+    std::string type;
+    int event_list_count;
+    std::string event[MAX_EVENTS];
+    ObjectList obj_list[MAX_EVENTS];
+    bool is_started;
+};
+
+} // namespace vl
+
+#endif

@@ -1,0 +1,35 @@
+/// The few operating-system calls the engine needs, kept in one place.
+#ifndef VL_PLATFORM_H
+#define VL_PLATFORM_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace vl
+{
+namespace platform
+{
+
+/// Sleeps for the given number of milliseconds (nothing for 0 or less).
+void sleepMilliseconds(int milliseconds);
+
+/// Asks for a 1 ms timer resolution; 0 when granted. Linux timers are already fine-grained.
+int beginTimerResolution();
+
+/// Releases the 1 ms timer resolution; 0 when accepted.
+int endTimerResolution();
+
+/// A monotonic microsecond count; wraps modulo 2^32 like the engine's time stamps.
+std::int32_t monotonicMicroseconds();
+
+/// Writes the current working directory into buf; false when it does not fit.
+bool currentDirectory(char* buf, std::size_t size);
+
+/// The system's text for the last failed call (errno).
+std::string lastErrorText();
+
+} // namespace platform
+} // namespace vl
+
+#endif
