@@ -25,6 +25,7 @@
 #include "ObjectList.h"
 #include "ObjectListIterator.h"
 #include "Path.h"
+#include "PathFind.h"
 #include "PathManager.h"
 #include "ResourceManager.h"
 #include "Vector.h"

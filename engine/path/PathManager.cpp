@@ -2,6 +2,9 @@
 #include "PathManager.h"
 
 #include "LogManager.h"
+#include "PathFind.h"
+
+#include <algorithm>
 
 namespace vl
 {
@@ -33,6 +36,17 @@ void PathManager::shutDown()
 
 void PathManager::cycle(int)
 {
+}
+
+int PathManager::removePath(PathFind* p_path_find)
+{
+    const auto kept = std::remove(path_list.begin(), path_list.end(), p_path_find);
+    if (!p_path_find || kept == path_list.end())
+    {
+        return -1;
+    }
+    path_list.erase(kept, path_list.end());
+    return 0;
 }
 
 } // namespace vl

@@ -1,0 +1,72 @@
+/// One A* search over the cells of the world for one object, advanced a node at a time.
+#ifndef VL_PATH_FIND_H
+#define VL_PATH_FIND_H
+
+#include "Path.h"
+#include "Vector.h"
+
+#include <vector>
+
+namespace vl
+{
+
+class Object;
+
+class PathFind
+{
+public:
+    /// Searches from the object's cell toward the goal cell (positions round to the nearest
+    /// cell). With a target, the search also ends where the object would touch the target.
+    /// A start or goal outside the world, or a world that is empty or too large, is logged
+    /// and leaves the search without a graph, so its first step ends it with NOT_FOUND.
+    PathFind(Object* p_obj, Vector goal, Object* p_target = nullptr);
+    ~PathFind();
+    PathFind(const PathFind&) = delete;
+    void operator=(const PathFind&) = delete;
+
+    /// Expands one cell; returns a PathResult.
+    int cycleOnce();
+
+    /// The cells from the start to the goal, or an empty path while not found.
+    Path getPath() const;
+
+    Object* getObject() const;
+    Object* getTarget() const;
+
+    /// Goes on toward the goal cell alone, for when the target has left the world.
+    void forgetTarget();
+
+private:
+    struct Cell
+    {
+        int x;
+        int y;
+        bool operator==(const Cell& other) const { return x == other.x && y == other.y; }
+    };
+
+    struct Node
+    {
+        float g;     // cost from the start along the best known way
+        float f;     // g plus the straight-line distance to the goal
+        Cell parent; // the cell this one was reached from
+    };
+
+    bool allocateGraph();
+    int columnCount() const;
+    int rowCount() const;
+
+    Object* p_obj;
+    Object* p_target;
+    Cell start;
+    Cell goal;
+    std::vector<std::vector<Node>> node; // [y][x], sized from the boundary at creation
+    std::vector<Cell> open_list;         // in insertion order
+    std::vector<Cell> closed_list;
+    bool found;
+    bool ended; // a step has returned FOUND or NOT_FOUND
+    int obj_id; // kept for messages written while the object is being destroyed
+};
+
+} // namespace vl
+
+#endif
