@@ -2,14 +2,60 @@
 #include "DisplayManager.h"
 
 #include "Config.h"
+#include "Geometry.h"
 #include "LogManager.h"
+
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Text.hpp>
+
+#include <X11/Xlib.h>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
 
 namespace vl
 {
 
+namespace
+{
+
+// Glyph sizes outside this range are a broken font_scale, not a picture.
+const float MIN_CHARACTER_SIZE = 1.0f;
+const float MAX_CHARACTER_SIZE = 1024.0f;
+
+// Cell rounding slack, so that a position a float error short of a cell edge lands in the
+// cell it is drawn in.
+const float CELL_EPSILON = 0.01f;
+
+// SFML aborts the process when it needs an X display it cannot open; ask first.
+bool canOpenDisplay()
+{
+    Display* p_display = XOpenDisplay(nullptr);
+    if (p_display == nullptr)
+    {
+        return false;
+    }
+    XCloseDisplay(p_display);
+    return true;
+}
+
+bool isCaptureConfigured()
+{
+    return Config::getInstance().getValue("screen_capture") == "true";
+}
+
+} // namespace
+
 DisplayManager::DisplayManager()
-    : window_horizontal_chars(0)
+    : p_window(nullptr)
+    , window_horizontal_pixels(0)
+    , window_vertical_pixels(0)
+    , window_horizontal_chars(0)
     , window_vertical_chars(0)
+    , p_rectangle(nullptr)
+    , p_text(nullptr)
+    , capturing(false)
 {
     setType("DisplayManager");
 }
@@ -27,24 +73,180 @@ int DisplayManager::startUp()
         return warnAlreadyStarted();
     }
     const Config& config = Config::getInstance();
+    const LogManager& log = LogManager::getInstance();
+    window_horizontal_pixels = config.getWindowHorizontalPixels();
+    window_vertical_pixels = config.getWindowVerticalPixels();
     window_horizontal_chars = config.getWindowHorizontalChars();
     window_vertical_chars = config.getWindowVerticalChars();
-    if (!config.getHeadless())
+    if (checkGeometry() != 0)
     {
-        LogManager::getInstance().writeLog("DisplayManager::startUp(): windows not yet supported.");
         return -1;
     }
-    LogManager::getInstance().writeLog(
-        1, "DisplayManager::startUp(): not doing graphics since in headless mode.");
+    window_background_color = colorToSFML(static_cast<Color>(config.getWindowBackgroundColor()));
+    startCapture();
+
+    if (config.getHeadless())
+    {
+        log.writeLog(1, "DisplayManager::startUp(): not doing graphics since in headless mode.");
+    }
+    else if (openWindow() != 0)
+    {
+        // Nothing half-made survives a failed start, so a later start begins afresh.
+        releaseWindow();
+        return -1;
+    }
     Manager::startUp();
-    LogManager::getInstance().writeLog(5, "DisplayManager::startUp(): successfully started.");
+    log.writeLog(5, "DisplayManager::startUp(): successfully started.");
     return 0;
+}
+
+int DisplayManager::checkGeometry() const
+{
+    const bool usable = window_horizontal_pixels > 0 && window_vertical_pixels > 0 &&
+                        window_horizontal_pixels <= MAX_WINDOW_PIXELS &&
+                        window_vertical_pixels <= MAX_WINDOW_PIXELS &&
+                        window_horizontal_chars > 0 && window_vertical_chars > 0 &&
+                        window_horizontal_chars <= MAX_WINDOW_CHARS &&
+                        window_vertical_chars <= MAX_WINDOW_CHARS;
+    if (usable)
+    {
+        return 0;
+    }
+    LogManager::getInstance().writeLog(
+        "DisplayManager::startUp(): Error! Window of %d x %d pixels and %d x %d characters is "
+        "not usable (pixels 1 to %d, characters 1 to %d each way).",
+        window_horizontal_pixels, window_vertical_pixels, window_horizontal_chars,
+        window_vertical_chars, MAX_WINDOW_PIXELS, MAX_WINDOW_CHARS);
+    return -1;
+}
+
+int DisplayManager::openWindow()
+{
+    const Config& config = Config::getInstance();
+    const LogManager& log = LogManager::getInstance();
+    if (!canOpenDisplay())
+    {
+        const char* display_name = std::getenv("DISPLAY");
+        log.writeLog("DisplayManager::startUp(): Error! Cannot open the X display '%s'. Run "
+                     "under an X server (for example Xvfb), or add 'headless:true,' to "
+                     "vl-config.txt to run without a window.",
+                     display_name != nullptr ? display_name : "");
+        return -1;
+    }
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    log.writeLog(5, "DisplayManager::startUp(): window resolution (%d, %d) pixels.",
+                 static_cast<int>(desktop.width), static_cast<int>(desktop.height));
+
+    p_window = new sf::RenderWindow(
+        sf::VideoMode(window_horizontal_pixels, window_vertical_pixels, 32),
+        sf::String(config.getWindowTitle()), static_cast<sf::Uint32>(config.getWindowStyle()),
+        sf::ContextSettings());
+    if (!p_window->isOpen())
+    {
+        log.writeLog("DisplayManager::startUp(): Unable to allocate window!");
+        return -1;
+    }
+    p_window->setMouseCursorVisible(config.getShowMouse());
+    p_window->setVerticalSyncEnabled(true);
+
+    if (!font.loadFromFile(config.getFontFile()))
+    {
+        log.writeLog("DisplayManager::startUp(): Unable to load font from file '%s'.",
+                     config.getFontFile().c_str());
+        return -1;
+    }
+    p_rectangle = new sf::RectangleShape(sf::Vector2f(cellWidth(), cellHeight()));
+    p_text = new sf::Text();
+
+    const float cell = cellHeight() > cellWidth() ? cellWidth() : cellHeight();
+    const float character_size = config.getFontScale() * cell;
+    if (!(character_size >= MIN_CHARACTER_SIZE && character_size <= MAX_CHARACTER_SIZE))
+    {
+        log.writeLog("DisplayManager::startUp(): Error! Font scale %.2f gives an unusable "
+                     "character size of %.2f pixels.",
+                     config.getFontScale(), character_size);
+        return -1;
+    }
+    p_text->setFont(font);
+    p_text->setStyle(sf::Text::Bold);
+    p_text->setCharacterSize(static_cast<unsigned>(character_size));
+    p_rectangle->setFillColor(window_background_color);
+    p_window->clear(window_background_color);
+    return 0;
+}
+
+void DisplayManager::startCapture()
+{
+    capturing = isCaptureConfigured();
+    const int width = capturing ? window_horizontal_chars : 0;
+    const int height = capturing ? window_vertical_chars : 0;
+    drawing_grid.resize(width, height);
+    drawing_grid.clear(window_background_color);
+    shown_grid.resize(width, height);
+    shown_grid.clear(window_background_color);
+}
+
+void DisplayManager::releaseWindow()
+{
+    if (p_window != nullptr)
+    {
+        p_window->close();
+        delete p_window;
+        p_window = nullptr;
+    }
+    delete p_text;
+    p_text = nullptr;
+    delete p_rectangle;
+    p_rectangle = nullptr;
 }
 
 void DisplayManager::shutDown()
 {
+    releaseWindow();
+    capturing = false;
     Manager::shutDown();
     LogManager::getInstance().writeLog(5, "DisplayManager::shutDown(): successfully stopped.");
+}
+
+int DisplayManager::drawChar(
+    Vector world_pos, char ch, unsigned char r, unsigned char g, unsigned char b) const
+{
+    if (!isStarted())
+    {
+        LogManager::getInstance().writeLog("%s not started!", getType().c_str());
+        return -1;
+    }
+    const Vector view_pos = worldToView(world_pos);
+    if (capturing)
+    {
+        drawing_grid.setCell(static_cast<int>(std::floor(view_pos.getX() + CELL_EPSILON)),
+                             static_cast<int>(std::floor(view_pos.getY() + CELL_EPSILON)), ch,
+                             sf::Color(r, g, b));
+    }
+    if (Config::getInstance().getHeadless() || p_window == nullptr)
+    {
+        return capturing ? 0 : -1;
+    }
+    const Vector pixel = spacesToPixels(view_pos);
+    p_rectangle->setPosition(pixel.getX() - cellWidth() / 10, pixel.getY() + cellHeight() / 5);
+    p_window->draw(*p_rectangle);
+    p_text->setString(sf::String(ch));
+    p_text->setPosition(pixel.getX(), pixel.getY());
+    p_text->setFillColor(sf::Color(r, g, b, 255));
+    p_window->draw(*p_text);
+    return 0;
+}
+
+int DisplayManager::drawChar(Vector world_pos, char ch, Color color) const
+{
+    if (Config::getInstance().getHeadless() && !capturing)
+    {
+        return -1;
+    }
+    // CUSTOM has no bytes of its own here: it draws white.
+    unsigned char r = 255, g = 255, b = 255;
+    colorToRGB(color, r, g, b);
+    return drawChar(world_pos, ch, r, g, b);
 }
 
 int DisplayManager::swapBuffers()
@@ -54,7 +256,18 @@ int DisplayManager::swapBuffers()
         LogManager::getInstance().writeLog("%s not started!", getType().c_str());
         return -1;
     }
-    return -1;
+    if (capturing)
+    {
+        std::swap(shown_grid, drawing_grid);
+        drawing_grid.clear(window_background_color);
+    }
+    if (Config::getInstance().getHeadless() || p_window == nullptr)
+    {
+        return capturing ? 0 : -1;
+    }
+    p_window->display();
+    p_window->clear(window_background_color);
+    return 0;
 }
 
 int DisplayManager::getHorizontal() const
@@ -65,6 +278,80 @@ int DisplayManager::getHorizontal() const
 int DisplayManager::getVertical() const
 {
     return window_vertical_chars;
+}
+
+int DisplayManager::getHorizontalPixels() const
+{
+    return window_horizontal_pixels;
+}
+
+int DisplayManager::getVerticalPixels() const
+{
+    return window_vertical_pixels;
+}
+
+sf::RenderWindow* DisplayManager::getWindow() const
+{
+    return p_window;
+}
+
+bool DisplayManager::isCapturing() const
+{
+    return capturing;
+}
+
+const CellGrid& DisplayManager::getDrawingGrid() const
+{
+    return drawing_grid;
+}
+
+const CellGrid& DisplayManager::getShownGrid() const
+{
+    return shown_grid;
+}
+
+float cellWidth()
+{
+    const DisplayManager& display = DisplayManager::getInstance();
+    if (display.getHorizontal() <= 0)
+    {
+        return 0.0f;
+    }
+    return static_cast<float>(display.getHorizontalPixels()) /
+           static_cast<float>(display.getHorizontal());
+}
+
+float cellHeight()
+{
+    const DisplayManager& display = DisplayManager::getInstance();
+    if (display.getVertical() <= 0)
+    {
+        return 0.0f;
+    }
+    return static_cast<float>(display.getVerticalPixels()) /
+           static_cast<float>(display.getVertical());
+}
+
+Vector spacesToPixels(Vector spaces)
+{
+    const Vector pixels(spaces.getX() * cellWidth(), spaces.getY() * cellHeight());
+    LogManager::getInstance().writeLog(
+        30, "spacesToPixels(int): spaces (%.2f,%.2f) = pixels (%.2f,%.2f)", spaces.getX(),
+        spaces.getY(), pixels.getX(), pixels.getY());
+    return pixels;
+}
+
+Vector pixelsToSpaces(Vector pixels)
+{
+    const float width = cellWidth();
+    const float height = cellHeight();
+    // Before start-up there are no cells: everything is in cell 0.
+    const Vector spaces(width > 0 ? pixels.getX() / width : 0.0f,
+                        height > 0 ? pixels.getY() / height : 0.0f);
+    LogManager::getInstance().writeLog(30,
+                                       "pixelsToSpaces(): pixels (%.2f,%.2f) = spaces (%.2f,%.2f)",
+                                       pixels.getX(), pixels.getY(), spaces.getX(), spaces.getY());
+    return spaces;
 }
 
 } // namespace vl

@@ -1,34 +1,106 @@
 /// Owns the game window and draws the world as a grid of character cells.
+///
+/// Screen capture: with `screen_capture:true,` in the configuration the display also keeps an
+/// in-memory picture of its cells (see CellGrid), with or without a window (headless too).
+/// Every drawChar records its character and colour in the cell its glyph starts in, as it
+/// would have been drawn, and then returns 0 even without a window. swapBuffers makes that
+/// picture the shown one and starts the next frame from blank cells in the background colour.
+/// Read the frame being drawn with getDrawingGrid() and the frame last shown with
+/// getShownGrid(); CellGrid::getLines() gives them as text lines.
 #ifndef VL_DISPLAY_MANAGER_H
 #define VL_DISPLAY_MANAGER_H
 
+#include "CellGrid.h"
+#include "Color.h"
 #include "Manager.h"
+#include "Vector.h"
+
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Font.hpp>
+
+namespace sf
+{
+class RectangleShape;
+class RenderWindow;
+class Text;
+} // namespace sf
 
 namespace vl
 {
+
+// Window sizes beyond these are refused at start-up as configuration mistakes.
+const int MAX_WINDOW_PIXELS = 8192;
+const int MAX_WINDOW_CHARS = 1024;
 
 class DisplayManager : public Manager
 {
 public:
     static DisplayManager& getInstance();
 
+    /// Opens the window (none when headless); 0, or -1 with a log line saying why.
     int startUp() override;
     void shutDown() override;
 
-    /// Shows what was drawn this frame and clears for the next; -1 without a window.
+    /// Draws one character at a world position in an opaque colour over a background-coloured
+    /// cell; 0, or -1 if nothing was drawn (not started, or no window and no screen capture).
+    int
+    drawChar(Vector world_pos, char ch, unsigned char r, unsigned char g, unsigned char b) const;
+    int drawChar(Vector world_pos, char ch, Color color) const;
+
+    /// Shows what was drawn this frame and clears for the next; -1 without a window unless
+    /// capturing.
     int swapBuffers();
 
     int getHorizontal() const;
     int getVertical() const;
+    int getHorizontalPixels() const;
+    int getVerticalPixels() const;
+
+    /// The window, or null before start-up, after shut-down and when headless.
+    sf::RenderWindow* getWindow() const;
+
+    /// Whether screen capture is on (set at start-up from `screen_capture:true,`).
+    bool isCapturing() const;
+
+    /// The cells drawn so far this frame (empty when not capturing).
+    const CellGrid& getDrawingGrid() const;
+
+    /// The cells shown by the last swapBuffers (empty when not capturing).
+    const CellGrid& getShownGrid() const;
 
 private:
     DisplayManager();
     DisplayManager(const DisplayManager&) = delete;
     void operator=(const DisplayManager&) = delete;
 
+    /// Checks the configured sizes; -1 with a log line when they are unusable.
+    int checkGeometry() const;
+    int openWindow();
+    void releaseWindow();
+    void startCapture();
+
+    sf::Font font;
+    sf::RenderWindow* p_window;
+    int window_horizontal_pixels;
+    int window_vertical_pixels;
     int window_horizontal_chars;
     int window_vertical_chars;
+    sf::RectangleShape* p_rectangle; // cell background, drawn behind every character
+    sf::Color window_background_color;
+    sf::Text* p_text; // reused for every character
+    bool capturing;
+    // Mutable because drawing is const for callers, as on the window.
+    mutable CellGrid drawing_grid;
+    CellGrid shown_grid;
 };
+
+/// Pixels per cell, horizontally and vertically; 0 before start-up.
+float cellWidth();
+float cellHeight();
+
+/// Cells to pixels and back, with the current cell size.
+Vector spacesToPixels(Vector spaces);
+Vector pixelsToSpaces(Vector pixels);
 
 } // namespace vl
 

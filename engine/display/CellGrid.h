@@ -1,0 +1,54 @@
+/// An in-memory picture of the window's character cells: one character and colour per cell.
+/// The display keeps two of them in screen-capture mode so that tests and tools can read
+/// what the player would see without a window.
+#ifndef VL_CELL_GRID_H
+#define VL_CELL_GRID_H
+
+#include <SFML/Graphics/Color.hpp>
+
+#include <string>
+#include <vector>
+
+namespace vl
+{
+
+class CellGrid
+{
+public:
+    /// An empty grid of 0 by 0 cells.
+    CellGrid();
+
+    /// Resizes to width by height cells, all cleared.
+    void resize(int new_width, int new_height);
+
+    /// Every cell becomes a blank in the given colour.
+    void clear(sf::Color background);
+
+    /// Records a character; cells outside the grid are ignored.
+    void setCell(int x, int y, char ch, sf::Color color);
+
+    int getWidth() const;
+    int getHeight() const;
+
+    /// The character of a cell, or 0 outside the grid.
+    char getChar(int x, int y) const;
+
+    /// The colour of a cell's character (the background colour for a cleared cell), or
+    /// transparent black outside the grid.
+    sf::Color getColor(int x, int y) const;
+
+    /// One string per row, top row first, each exactly width characters long.
+    std::vector<std::string> getLines() const;
+
+private:
+    bool contains(int x, int y) const;
+
+    int width;
+    int height;
+    std::vector<std::string> rows;
+    std::vector<sf::Color> colors; // row by row
+};
+
+} // namespace vl
+
+#endif

@@ -1,0 +1,36 @@
+/// One picture made of characters: width by height cells, row 0 first.
+#ifndef VL_FRAME_H
+#define VL_FRAME_H
+
+#include "Color.h"
+#include "Vector.h"
+
+#include <string>
+
+namespace vl
+{
+
+class Frame
+{
+public:
+    /// The empty frame: "no frame" to every user.
+    Frame();
+    Frame(int new_width, int new_height, std::string new_frame_str);
+
+    int getWidth() const;
+    int getHeight() const;
+    std::string getString() const;
+
+    /// Draws the frame centred on position, skipping the transparent character (0: none).
+    /// 0 when done, -1 at the first character the display could not draw.
+    int draw(Vector position, Color color, char transparency) const;
+
+private:
+    int width;
+    int height;
+    std::string frame_str; // width * height characters
+};
+
+} // namespace vl
+
+#endif
