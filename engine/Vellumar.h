@@ -2,8 +2,11 @@
 #ifndef VELLUMAR_H
 #define VELLUMAR_H
 
+#include "Animation.h"
 #include "Box.h"
+#include "CellGrid.h"
 #include "Clock.h"
+#include "Color.h"
 #include "Config.h"
 #include "DisplayManager.h"
 #include "Event.h"
@@ -14,6 +17,7 @@
 #include "EventOut.h"
 #include "EventPath.h"
 #include "EventStep.h"
+#include "Frame.h"
 #include "GameManager.h"
 #include "Geometry.h"
 #include "InputManager.h"
@@ -28,6 +32,8 @@
 #include "PathFind.h"
 #include "PathManager.h"
 #include "ResourceManager.h"
+#include "Shape.h"
+#include "Sprite.h"
 #include "Vector.h"
 #include "WorldManager.h"
 
