@@ -1,42 +1,115 @@
-/// Object identity, kinematics and event routing.
+/// Object identity, setters that keep the scene graph in step, event routing and path following.
 #include "Object.h"
 
+#include "EventKeyboard.h"
+#include "EventMouse.h"
+#include "EventNetwork.h"
+#include "EventPath.h"
+#include "EventStep.h"
+#include "GameManager.h"
+#include "Geometry.h"
+#include "InputManager.h"
+#include "LogManager.h"
+#include "NetworkManager.h"
+#include "PathFind.h"
+#include "PathManager.h"
 #include "WorldManager.h"
+
+#include <cmath>
 
 namespace vl
 {
 
 namespace
 {
+
 int next_id = 1; // process-wide; never reset, so ids stay unique in a run
+
+SceneGraph& sceneGraph()
+{
+    return WorldManager::getInstance().getSceneGraph();
 }
+
+// The manager that keeps the interests for an event type.
+Manager& ownerOf(const std::string& event_type)
+{
+    if (event_type == KEYBOARD_EVENT || event_type == MOUSE_EVENT)
+    {
+        return InputManager::getInstance();
+    }
+    if (event_type == STEP_EVENT)
+    {
+        return GameManager::getInstance();
+    }
+    if (event_type == NETWORK_EVENT || event_type == KEYBOARD_NETWORK_EVENT ||
+        event_type == MOUSE_NETWORK_EVENT || event_type == CUSTOM_NETWORK_EVENT)
+    {
+        return NetworkManager::getInstance();
+    }
+    return WorldManager::getInstance();
+}
+
+// NaN or infinite values would take an object out of every collision and drawing test;
+// they are refused with a log line naming the operation.
+bool refuseNonFinite(const char* operation, float x, float y)
+{
+    if (std::isfinite(x) && std::isfinite(y))
+    {
+        return false;
+    }
+    LogManager::getInstance().writeLog("Object::%s(): Warning! (%f,%f) is not finite. Ignored.",
+                                       operation, x, y);
+    return true;
+}
+
+bool refuseNonFinite(const char* operation, Vector v)
+{
+    return refuseNonFinite(operation, v.getX(), v.getY());
+}
+
+Vector unit(Vector v)
+{
+    v.normalize();
+    return v;
+}
+
+} // namespace
 
 Object::Object()
     : id(next_id++)
     , type("(Undefined)")
     , is_active(true)
+    , is_visible(true)
     , box(Vector(-0.5f, -0.5f), 0.99f, 0.99f)
     , position(1, 1)
     , direction()
     , speed(0)
+    , acceleration()
+    , altitude(MAX_ALTITUDE / 2)
+    , solidness(HARD)
+    , no_soft(false)
+    , event_count(0)
+    , p_path_find(nullptr)
+    , follow_path(false)
+    , avoid_collisions(false)
 {
+    for (bool& flag : modified)
+    {
+        flag = true;
+    }
+    // Objects show no shape unless one is given to them.
+    shape.setType(UNDEFINED_SHAPE);
     WorldManager::getInstance().insertObject(this);
 }
 
 Object::~Object()
 {
+    for (int i = event_count - 1; i >= 0; i--)
+    {
+        unregisterInterest(event_name[i]);
+    }
+    releasePathFind();
     WorldManager::getInstance().removeObject(this);
-}
-
-int Object::setPosition(Vector new_position)
-{
-    position = new_position;
-    return 0;
-}
-
-int Object::eventHandler(const Event*)
-{
-    return 0;
 }
 
 int Object::getId() const
@@ -51,7 +124,9 @@ std::string Object::getType() const
 
 void Object::setType(std::string new_type)
 {
+    sceneGraph().updateType(this, new_type);
     type = new_type;
+    modified[TYPE] = true;
 }
 
 bool Object::isActive() const
@@ -59,14 +134,158 @@ bool Object::isActive() const
     return is_active;
 }
 
+void Object::setActive(bool active)
+{
+    if (active == is_active || sceneGraph().updateActive(this, active) == -1)
+    {
+        return;
+    }
+    is_active = active;
+    modified[ACTIVE] = true;
+}
+
+bool Object::isVisible() const
+{
+    return is_visible;
+}
+
+int Object::setVisible(bool visible)
+{
+    if (visible == is_visible)
+    {
+        return 0;
+    }
+    if (sceneGraph().updateVisible(this, visible) == -1)
+    {
+        return -1;
+    }
+    is_visible = visible;
+    modified[VISIBLE] = true;
+    return 0;
+}
+
+int Object::getAltitude() const
+{
+    return altitude;
+}
+
+int Object::setAltitude(int new_altitude)
+{
+    if (new_altitude == altitude)
+    {
+        return 0;
+    }
+    if (!valueInRange(static_cast<float>(new_altitude), 0, MAX_ALTITUDE))
+    {
+        LogManager::getInstance().writeLog(
+            "Object::setAltitude(): Altitude %d not in range [%d,%d].  Ignored.", new_altitude, 0,
+            MAX_ALTITUDE);
+        return -1;
+    }
+    if (sceneGraph().updateAltitude(this, new_altitude) == -1)
+    {
+        return -1;
+    }
+    altitude = new_altitude;
+    modified[ALTITUDE] = true;
+    return 0;
+}
+
+Solidness Object::getSolidness() const
+{
+    return solidness;
+}
+
+int Object::setSolidness(Solidness new_solidness)
+{
+    if (new_solidness == solidness)
+    {
+        return 0;
+    }
+    // Unsigned, so that negative values are caught too.
+    if (static_cast<unsigned>(new_solidness) > static_cast<unsigned>(SPECTRAL))
+    {
+        LogManager::getInstance().writeLog(
+            "Object::setSolidness(): Solidness %d not one of HARD, SOFT or SPECTRAL.",
+            static_cast<int>(new_solidness));
+        return -1;
+    }
+    if (sceneGraph().updateSolidness(this, new_solidness) == -1)
+    {
+        return -1;
+    }
+    solidness = new_solidness;
+    modified[SOLIDNESS] = true;
+    return 0;
+}
+
+bool Object::isSolid() const
+{
+    return solidness == HARD || solidness == SOFT;
+}
+
+bool Object::getNoSoft() const
+{
+    return no_soft;
+}
+
+void Object::setNoSoft(bool new_no_soft)
+{
+    no_soft = new_no_soft;
+    modified[NO_SOFT] = true;
+}
+
+bool Object::getAvoidCollisions() const
+{
+    return avoid_collisions;
+}
+
+void Object::setAvoidCollisions(bool new_avoid_collisions)
+{
+    avoid_collisions = new_avoid_collisions;
+    modified[AVOID_COLLISIONS] = true;
+}
+
 Box Object::getBox() const
 {
     return box;
 }
 
+void Object::setBox(Box new_box)
+{
+    if (new_box == box ||
+        refuseNonFinite("setBox", new_box.getHorizontal(), new_box.getVertical()) ||
+        refuseNonFinite("setBox", new_box.getCorner()))
+    {
+        return;
+    }
+    // Re-inserting moves the object to the end of its lists, as any changed box does.
+    WorldManager& world = WorldManager::getInstance();
+    world.removeObject(this);
+    box = new_box;
+    world.insertObject(this);
+    modified[BOX] = true;
+}
+
 Vector Object::getPosition() const
 {
     return position;
+}
+
+int Object::setPosition(Vector new_position)
+{
+    if (new_position == position)
+    {
+        return 0;
+    }
+    if (refuseNonFinite("setPosition", new_position))
+    {
+        return -1;
+    }
+    sceneGraph().updatePosition(this, new_position);
+    position = new_position;
+    modified[POSITION] = true;
+    return 0;
 }
 
 Vector Object::getDirection() const
@@ -79,11 +298,263 @@ float Object::getSpeed() const
     return speed;
 }
 
+void Object::setSpeed(float new_speed)
+{
+    if (refuseNonFinite("setSpeed", new_speed, 0))
+    {
+        return;
+    }
+    speed = new_speed;
+    modified[SPEED] = true;
+}
+
 Vector Object::getVelocity() const
 {
     Vector velocity = direction;
     velocity.scale(speed);
     return velocity;
+}
+
+void Object::setVelocity(Vector new_velocity)
+{
+    if (refuseNonFinite("setVelocity", new_velocity))
+    {
+        return;
+    }
+    speed = new_velocity.getMagnitude();
+    direction = unit(new_velocity);
+    modified[SPEED] = true;
+    modified[DIRECTION] = true;
+}
+
+Vector Object::getAcceleration() const
+{
+    return acceleration;
+}
+
+void Object::setAcceleration(Vector new_acceleration)
+{
+    if (refuseNonFinite("setAcceleration", new_acceleration))
+    {
+        return;
+    }
+    acceleration = new_acceleration;
+    modified[ACCELERATION] = true;
+}
+
+void Object::setDirectionTo(Vector target)
+{
+    if (refuseNonFinite("setDirectionTo", target))
+    {
+        return;
+    }
+    direction = unit(target - position);
+}
+
+Vector Object::predictPosition() const
+{
+    return position + getVelocity();
+}
+
+void Object::accelerate()
+{
+    if (acceleration == Vector())
+    {
+        return;
+    }
+    Vector velocity = getVelocity() + acceleration;
+    speed = velocity.getMagnitude();
+    direction = unit(velocity);
+    modified[SPEED] = true;
+    modified[DIRECTION] = true;
+}
+
+int Object::registerInterest(std::string event_type)
+{
+    if (event_count == MAX_OBJ_EVENTS)
+    {
+        LogManager::getInstance().writeLog(
+            "Object::registerInterest(): maximum (%d) reached, cannot register for event '%s'",
+            MAX_OBJ_EVENTS, event_type.c_str());
+        return -1;
+    }
+    if (ownerOf(event_type).registerInterest(this, event_type) == -1)
+    {
+        return -1;
+    }
+    event_name[event_count] = event_type;
+    event_count++;
+    modified[EVENTS] = true;
+    return 0;
+}
+
+int Object::unregisterInterest(std::string event_type)
+{
+    int found = 0;
+    while (found < event_count && event_name[found] != event_type)
+    {
+        found++;
+    }
+    if (found == event_count)
+    {
+        LogManager::getInstance().writeLog(
+            "Object::unregisterInterest(): event '%s' not previously registered",
+            event_type.c_str());
+        return -1;
+    }
+    if (ownerOf(event_type).unregisterInterest(this, event_type) == -1)
+    {
+        return -1;
+    }
+    for (int i = found; i < event_count - 1; i++)
+    {
+        event_name[i] = event_name[i + 1];
+    }
+    event_count--;
+    event_name[event_count].clear();
+    modified[EVENTS] = true;
+    return 0;
+}
+
+int Object::eventHandler(const Event* p_event)
+{
+    if (p_event->getType() != PATH_EVENT)
+    {
+        return 0;
+    }
+    const EventPath* p_path_event = dynamic_cast<const EventPath*>(p_event);
+    if (p_path_event == nullptr)
+    {
+        LogManager::getInstance().writeLog(
+            "Object::eventHandler(): Error! Dynamic cast to EventPath failed.");
+        return 0;
+    }
+    if (p_path_event->getResult() == FOUND)
+    {
+        setPath(p_path_event->getPath());
+        setFollowPath(true);
+    }
+    releasePathFind();
+    return 1;
+}
+
+int Object::draw()
+{
+    return drawAt(position);
+}
+
+int Object::drawAt(Vector where)
+{
+    const int result = animation.draw(where);
+    if (shape.getType() != UNDEFINED_SHAPE)
+    {
+        shape.draw(where);
+    }
+    return result;
+}
+
+bool Object::isModified() const
+{
+    for (int i = 0; i < ATTRIBUTE_COUNT; i++)
+    {
+        LogManager::getInstance().writeLog(20, "Object::isModified(): %d is %s", i,
+                                           modified[i] ? "true" : "false");
+        if (modified[i])
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Object::isModified(ObjectAttribute attribute) const
+{
+    return modified[attribute];
+}
+
+Path Object::getPath() const
+{
+    return path;
+}
+
+void Object::setPath(Path new_path)
+{
+    path = new_path;
+    modified[PATH] = true;
+}
+
+bool Object::getFollowPath() const
+{
+    return follow_path;
+}
+
+void Object::setFollowPath(bool new_follow_path)
+{
+    follow_path = new_follow_path;
+    if (!path.isAtEnd())
+    {
+        direction = unit(path.getCurrent() - position);
+    }
+    modified[FOLLOW_PATH] = true;
+}
+
+void Object::moveAlongPath()
+{
+    if (!follow_path)
+    {
+        return;
+    }
+    while (!path.isAtEnd())
+    {
+        const Vector node = path.getCurrent();
+        // Snap onto a node within three quarters of one frame's travel.
+        const float travel = speed * 3;
+        if (distance(position, node) > travel * 0.25)
+        {
+            setDirectionTo(node);
+            return;
+        }
+        setPosition(node);
+        path.next();
+        modified[PATH] = true;
+    }
+    direction = Vector();
+    setFollowPath(false);
+}
+
+void Object::setPathFind(PathFind* p_new_path_find)
+{
+    if (p_new_path_find != p_path_find)
+    {
+        releasePathFind();
+    }
+    p_path_find = p_new_path_find;
+}
+
+PathFind* Object::getPathFind() const
+{
+    return p_path_find;
+}
+
+void Object::releasePathFind()
+{
+    if (p_path_find == nullptr)
+    {
+        return;
+    }
+    PathManager::getInstance().removePath(p_path_find);
+    delete p_path_find;
+    p_path_find = nullptr;
+}
+
+Animation Object::getAnimation() const
+{
+    return animation;
+}
+
+Shape Object::getShape() const
+{
+    return shape;
 }
 
 } // namespace vl

@@ -1,8 +1,11 @@
-/// Base class of everything that lives in the world.
+/// Base class of everything that lives in the world: identity, kinematics, looks and interests.
 #ifndef VL_OBJECT_H
 #define VL_OBJECT_H
 
+#include "Animation.h"
 #include "Box.h"
+#include "Path.h"
+#include "Shape.h"
 #include "Vector.h"
 
 #include <string>
@@ -11,6 +14,42 @@ namespace vl
 {
 
 class Event;
+class PathFind;
+
+/// Drawing layers run from 0 (drawn first) to MAX_ALTITUDE.
+const int MAX_ALTITUDE = 4;
+const int MAX_OBJ_EVENTS = 100;
+
+enum Solidness : int
+{
+    HARD = 0,     // collides, blocks other hard objects
+    SOFT = 1,     // collides, blocks only objects that set no_soft
+    SPECTRAL = 2, // never collides
+};
+
+/// Index of each attribute's modified flag.
+enum ObjectAttribute : int
+{
+    ID,
+    ACTIVE,
+    VISIBLE,
+    EVENTS,
+    BOX,
+    POSITION,
+    TYPE,
+    ANIMATION,
+    ALTITUDE,
+    SOLIDNESS,
+    NO_SOFT,
+    SPEED,
+    DIRECTION,
+    ACCELERATION,
+    SHAPE,
+    PATH,
+    FOLLOW_PATH,
+    AVOID_COLLISIONS,
+};
+const int ATTRIBUTE_COUNT = AVOID_COLLISIONS + 1;
 
 class Object
 {
@@ -21,29 +60,106 @@ public:
     /// Objects are deleted only by the world manager (see WorldManager::markForDelete).
     virtual ~Object();
 
+    /// Places the object without a collision test; non-finite positions are refused.
     virtual int setPosition(Vector new_position);
 
-    /// 1 when the event was handled, 0 when not.
+    /// 1 when the event was handled, 0 when not; the base handles only path events.
     virtual int eventHandler(const Event* p_event);
+
+    /// Draws the animation, then the shape if there is one.
+    virtual int draw();
+
+    /// Whether any attribute changed since the flags were last cleared.
+    virtual bool isModified() const;
+    virtual bool isModified(ObjectAttribute attribute) const;
 
     int getId() const;
     std::string getType() const;
     void setType(std::string new_type);
+
     bool isActive() const;
+    void setActive(bool active = true);
+    bool isVisible() const;
+    int setVisible(bool visible = true);
+    int getAltitude() const;
+    int setAltitude(int new_altitude);
+    Solidness getSolidness() const;
+    int setSolidness(Solidness new_solidness);
+    bool isSolid() const;
+    bool getNoSoft() const;
+    void setNoSoft(bool new_no_soft = true);
+    bool getAvoidCollisions() const;
+    void setAvoidCollisions(bool new_avoid_collisions = true);
+
     Box getBox() const;
+    void setBox(Box new_box);
     Vector getPosition() const;
+
     Vector getDirection() const;
     float getSpeed() const;
+    void setSpeed(float new_speed);
     Vector getVelocity() const;
+    void setVelocity(Vector new_velocity);
+    Vector getAcceleration() const;
+    void setAcceleration(Vector new_acceleration);
+    void setDirectionTo(Vector target);
+
+    /// Where the object would be after one frame.
+    Vector predictPosition() const;
+
+    /// Adds the acceleration to the velocity; called once per frame by the world update.
+    void accelerate();
+
+    /// Registers with the manager that owns the event type; at most MAX_OBJ_EVENTS types.
+    int registerInterest(std::string event_type);
+    int unregisterInterest(std::string event_type);
+
+    Path getPath() const;
+    void setPath(Path new_path);
+    bool getFollowPath() const;
+
+    /// Turns toward the path's current node (also when turning following off).
+    void setFollowPath(bool new_follow_path = true);
+
+    /// Steers toward the path's next node, snapping onto close ones; once per frame.
+    void moveAlongPath();
+
+    /// The object owns the search: it is removed from the path manager and deleted when its
+    /// path event arrives or the object is destroyed.
+    void setPathFind(PathFind* p_new_path_find);
+    PathFind* getPathFind() const;
+
+    Animation getAnimation() const;
+    Shape getShape() const;
+
+protected:
+    /// Draws the animation, then the shape if there is one, at a world position.
+    int drawAt(Vector where);
 
 private:
+    void releasePathFind();
+
     int id;
     std::string type;
     bool is_active;
-    Box box;          // relative to the position
+    bool is_visible;
+    Box box; // relative to the position
     Vector position;
     Vector direction; // a unit vector or (0,0)
     float speed;      // cells per frame
+    Vector acceleration;
+    int altitude;
+    Solidness solidness;
+    Animation animation;
+    bool no_soft; // blocked by SOFT objects too
+    int event_count;
+    std::string event_name[MAX_OBJ_EVENTS];
+    bool modified[ATTRIBUTE_COUNT];
+    Shape shape;
+    PathFind* p_path_find; // owned
+    Path path;
+    bool follow_path;
+    bool avoid_collisions; // slide along HARD obstacles instead of stopping
 };
 
 } // namespace vl

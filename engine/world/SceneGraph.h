@@ -1,0 +1,69 @@
+/// The world manager's bookkeeping: every object sorted into the lists the frame's work needs.
+#ifndef VL_SCENE_GRAPH_H
+#define VL_SCENE_GRAPH_H
+
+#include "Object.h"
+#include "ObjectList.h"
+#include "Vector.h"
+
+#include <map>
+#include <string>
+
+namespace vl
+{
+
+/// Object setters call the update operations while the object still holds its old value and
+/// change the attribute only when they succeed, so the lists always match the objects.
+class SceneGraph
+{
+public:
+    SceneGraph();
+
+    int startUp();
+    void shutDown();
+
+    int insertObject(Object* p_o);
+
+    /// Takes the object out of every list it belongs in; -1 if any removal failed.
+    int removeObject(Object* p_o);
+
+    ObjectList activeObjects() const;
+    ObjectList inactiveObjects() const;
+
+    /// The active, visible objects at an altitude; empty (and a warning) outside 0..MAX_ALTITUDE.
+    ObjectList visibleObjects(int altitude) const;
+
+    /// The active objects of a type; empty for a type never seen.
+    ObjectList objectsOfType(std::string type) const;
+
+    /// Active solid objects other than p_o that p_o's box would overlap at where.
+    ObjectList getCollisions(const Object* p_o, Vector where) const;
+
+    int updateActive(Object* p_o, bool new_active);
+    int updateVisible(Object* p_o, bool new_visible);
+    int updateAltitude(Object* p_o, int new_altitude);
+    int updateSolidness(Object* p_o, Solidness new_solidness);
+    int updateType(Object* p_o, std::string new_type);
+
+    /// Positions are not indexed: always 0.
+    int updatePosition(Object* p_o, Vector new_position);
+
+private:
+    int activate(Object* p_o);
+    int deactivate(Object* p_o);
+    // -1 for an altitude outside 0..MAX_ALTITUDE, so no list is ever indexed out of range.
+    int insertVisible(Object* p_o, int altitude);
+    int removeVisible(Object* p_o, int altitude);
+    int insertIntoType(Object* p_o, const std::string& type);
+    int removeFromType(Object* p_o, const std::string& type);
+
+    ObjectList objects;                           // every active object
+    ObjectList solid_objects;                     // active HARD and SOFT objects
+    ObjectList visible_objects[MAX_ALTITUDE + 1]; // active visible objects by altitude
+    ObjectList inactive_objects;
+    std::map<std::string, ObjectList> type_map; // active objects by type; no empty entries
+};
+
+} // namespace vl
+
+#endif
