@@ -1,0 +1,106 @@
+/// Raw loopback clients for network tests.
+#include "Peer.h"
+
+#include "NetworkTesting.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace vltest
+{
+
+Peer::Peer(int port)
+    : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == -1)
+    {
+        ::close(socket);
+        socket = -1;
+        return;
+    }
+    fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
+}
+
+Peer::~Peer()
+{
+    close();
+}
+
+bool Peer::isConnected() const
+{
+    return socket != -1;
+}
+
+bool Peer::write(const std::string& bytes, const std::function<void()>& between)
+{
+    std::size_t done = 0;
+    while (socket != -1 && done < bytes.size())
+    {
+        const ssize_t sent = ::send(socket, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+        if (sent > 0)
+        {
+            done += static_cast<std::size_t>(sent);
+        }
+        else if (errno == EAGAIN || errno == EWOULDBLOCK)
+        {
+            if (between)
+            {
+                between();
+            }
+        }
+        else
+        {
+            return false;
+        }
+    }
+    return socket != -1;
+}
+
+void Peer::close()
+{
+    if (socket != -1)
+    {
+        ::close(socket);
+        socket = -1;
+    }
+}
+
+void Peer::reset()
+{
+    if (socket != -1)
+    {
+        const linger abort_at_once{1, 0};
+        setsockopt(socket, SOL_SOCKET, SO_LINGER, &abort_at_once, sizeof(abort_at_once));
+    }
+    close();
+}
+
+bool Peer::waitForClose()
+{
+    return waitFor(
+        [this]
+        {
+            char chunk[4096];
+            const ssize_t got = ::recv(socket, chunk, sizeof(chunk), 0);
+            if (got > 0)
+            {
+                input.append(chunk, static_cast<std::size_t>(got));
+            }
+            return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+        });
+}
+
+const std::string& Peer::received() const
+{
+    return input;
+}
+
+} // namespace vltest

@@ -1,0 +1,46 @@
+/// A raw TCP client on 127.0.0.1 standing in for a remote player.
+#ifndef VL_TEST_PEER_H
+#define VL_TEST_PEER_H
+
+#include <functional>
+#include <string>
+
+namespace vltest
+{
+
+class Peer
+{
+public:
+    /// Connects to 127.0.0.1:port; the socket is non-blocking from then on.
+    explicit Peer(int port);
+    ~Peer();
+
+    Peer(const Peer&) = delete;
+    void operator=(const Peer&) = delete;
+
+    bool isConnected() const;
+
+    /// Writes every byte; between is called whenever the socket is full, so the other side
+    /// can drain it. False when the connection failed.
+    bool write(const std::string& bytes, const std::function<void()>& between = {});
+
+    /// Orderly close (FIN).
+    void close();
+
+    /// Abortive close (RST), as when a program crashes or a cable is pulled.
+    void reset();
+
+    /// Reads what the server sends until it closes; true when it closed within two seconds.
+    bool waitForClose();
+
+    /// Everything received so far.
+    const std::string& received() const;
+
+private:
+    int socket;
+    std::string input;
+};
+
+} // namespace vltest
+
+#endif
