@@ -1,0 +1,45 @@
+/// A short sound effect, loaded whole into memory and played on demand.
+#ifndef VL_SOUND_H
+#define VL_SOUND_H
+
+#include "AudioOutput.h"
+
+#include <SFML/Audio.hpp>
+
+#include <string>
+
+namespace vl
+{
+
+class Sound : private AudioOutput
+{
+public:
+    Sound();
+    ~Sound();
+
+    // The voice points at this object's own buffer, so a copy would share it.
+    Sound(const Sound&) = delete;
+    Sound& operator=(const Sound&) = delete;
+
+    /// 0 on success, -1 when the file cannot be loaded; the caller reports failures.
+    int loadSound(std::string filename);
+
+    void setLabel(std::string new_label);
+    std::string getLabel() const;
+
+    /// Plays from the start (restarting a sound that is playing).
+    void play(bool loop = false);
+    void stop();
+
+    sf::SoundSource::Status getStatus() const;
+    bool getLoop() const;
+
+private:
+    sf::Sound sound;              // the playing voice
+    sf::SoundBuffer sound_buffer; // the samples
+    std::string label;            // "[Undefined]" until the resource manager names it
+};
+
+} // namespace vl
+
+#endif
