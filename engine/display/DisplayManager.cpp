@@ -290,6 +290,11 @@ int DisplayManager::getVerticalPixels() const
     return window_vertical_pixels;
 }
 
+unsigned DisplayManager::getCharacterSize() const
+{
+    return p_text != nullptr ? p_text->getCharacterSize() : 0;
+}
+
 sf::RenderWindow* DisplayManager::getWindow() const
 {
     return p_window;

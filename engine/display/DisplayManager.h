@@ -56,6 +56,9 @@ public:
     int getHorizontalPixels() const;
     int getVerticalPixels() const;
 
+    /// The glyphs' character size in pixels; 0 without a window.
+    unsigned getCharacterSize() const;
+
     /// The window, or null before start-up, after shut-down and when headless.
     sf::RenderWindow* getWindow() const;
 

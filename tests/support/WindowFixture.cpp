@@ -1,0 +1,74 @@
+/// Display checks, window capture and the window-test fixture.
+#include "WindowFixture.h"
+
+#include <SFML/Graphics/Texture.hpp>
+
+#include <X11/Xlib.h>
+#include <cstdlib>
+#include <filesystem>
+
+namespace vltest
+{
+
+namespace
+{
+
+// Put in place by tools/setup.sh.
+const std::string FONT_SOURCE = std::string(VL_SOURCE_DIR) + "/data/vl-font.ttf";
+
+bool inCi()
+{
+    const char* ci = std::getenv("CI");
+    return ci != nullptr && std::string(ci) == "true";
+}
+
+} // namespace
+
+bool hasDisplay()
+{
+    if (std::getenv("DISPLAY") == nullptr)
+    {
+        return false;
+    }
+    Display* p_display = XOpenDisplay(nullptr);
+    if (p_display == nullptr)
+    {
+        return false;
+    }
+    XCloseDisplay(p_display);
+    return true;
+}
+
+sf::Image captureWindow(const sf::RenderWindow& window)
+{
+    sf::Texture texture;
+    texture.create(window.getSize().x, window.getSize().y);
+    texture.update(window);
+    return texture.copyToImage();
+}
+
+void WindowFixture::SetUp()
+{
+    EngineFixture::SetUp();
+    if (!hasDisplay())
+    {
+        if (inCi())
+        {
+            FAIL() << "No X display for a window test in CI: is Xvfb installed?";
+        }
+        GTEST_SKIP() << "No X display (install xvfb to run the window tests)";
+    }
+    // A private copy keeps the configured path free of anything the configuration would strip.
+    std::error_code error;
+    std::filesystem::copy_file(FONT_SOURCE, path("vl-font.ttf"), error);
+    ASSERT_FALSE(error) << "Cannot copy the font " << FONT_SOURCE
+                        << " (run tools/setup.sh): " << error.message();
+    writeConfig(windowConfig());
+}
+
+std::string WindowFixture::windowConfig() const
+{
+    return "headless:false,\nfont_file:" + path("vl-font.ttf") + ",\n";
+}
+
+} // namespace vltest
