@@ -13,6 +13,7 @@
 #include "NetworkManager.h"
 #include "PathFind.h"
 #include "PathManager.h"
+#include "ResourceManager.h"
 #include "WorldManager.h"
 
 #include <cmath>
@@ -259,12 +260,25 @@ void Object::setBox(Box new_box)
     {
         return;
     }
-    // Re-inserting moves the object to the end of its lists, as any changed box does.
     WorldManager& world = WorldManager::getInstance();
     world.removeObject(this);
     box = new_box;
     world.insertObject(this);
     modified[BOX] = true;
+}
+
+int Object::setSprite(std::string sprite_label)
+{
+    Sprite* p_sprite = ResourceManager::getInstance().getSprite(sprite_label);
+    if (p_sprite == nullptr)
+    {
+        LogManager::getInstance().writeLog("Object::setSprite(): Warning! Sprite '%s' not found",
+                                           sprite_label.c_str());
+        return -1;
+    }
+    animation.setSprite(p_sprite);
+    setBox(animation.getBox());
+    return 0;
 }
 
 Vector Object::getPosition() const

@@ -92,7 +92,12 @@ public:
     void setAvoidCollisions(bool new_avoid_collisions = true);
 
     Box getBox() const;
+
+    /// Re-inserts the object into the world, so a changed box puts it at the end of its lists.
     void setBox(Box new_box);
+
+    /// Shows the resource manager's sprite with that label; the object takes the sprite's box.
+    int setSprite(std::string sprite_label);
     Vector getPosition() const;
 
     Vector getDirection() const;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace worldtest
@@ -86,9 +87,13 @@ public:
 class WorldFixture : public vltest::EngineFixture
 {
 protected:
+    /// The configuration the engine starts with.
+    virtual std::string configText() const { return "headless:true,\n"; }
+
     void SetUp() override
     {
         EngineFixture::SetUp();
+        writeConfig(configText());
         destroyed_ids.clear();
         drawn_ids.clear();
         ASSERT_EQ(startEngine(), 0);
