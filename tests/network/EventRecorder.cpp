@@ -1,8 +1,6 @@
 /// Network event recording for tests.
 #include "EventRecorder.h"
 
-#include "NetworkManager.h"
-
 namespace vltest
 {
 
@@ -19,12 +17,7 @@ std::ostream& operator<<(std::ostream& out, const Seen& seen)
 
 EventRecorder::EventRecorder()
 {
-    vl::NetworkManager::getInstance().registerInterest(this, vl::NETWORK_EVENT);
-}
-
-EventRecorder::~EventRecorder()
-{
-    vl::NetworkManager::getInstance().unregisterInterest(this, vl::NETWORK_EVENT);
+    registerInterest(vl::NETWORK_EVENT);
 }
 
 int EventRecorder::eventHandler(const vl::Event* p_event)

@@ -27,9 +27,8 @@ std::ostream& operator<<(std::ostream& out, const Seen& seen);
 class EventRecorder : public vl::Object
 {
 public:
-    /// Registers for "vl-network" with the network manager.
+    /// Registers for "vl-network" (which the object routes to the network manager).
     EventRecorder();
-    ~EventRecorder() override;
 
     int eventHandler(const vl::Event* p_event) override;
 

@@ -1,0 +1,251 @@
+// Peers that vanish, flood, send garbage or connect by the thousand: no crash, hang or leak.
+#include "NetworkFixture.h"
+#include "NetworkManager.h"
+#include "NetworkTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace
+{
+
+using vltest::frame;
+using vltest::message;
+using vltest::Peer;
+using vltest::Seen;
+using vltest::waitFor;
+
+class NetworkRobustnessTest : public vltest::NetworkFixture
+{
+protected:
+    // Polls until every connection is gone; false if some stayed open.
+    bool pollUntilNoConnections()
+    {
+        return waitFor(
+            [this]
+            {
+                pollAll();
+                return network.getNumConnections() == 0;
+            });
+    }
+
+    vl::NetworkManager& network = vl::NetworkManager::getInstance();
+};
+
+enum class Vanish
+{
+    CLOSE,
+    RESET
+};
+
+struct VanishCase
+{
+    const char* name;
+    std::string sent;
+    Vanish how;
+    std::vector<Seen> expected; // from the first poll on, reading every message
+    const char* logged;
+};
+
+TEST_F(NetworkRobustnessTest, APeerThatVanishesIsClosedAfterItsWholeMessagesAreDelivered)
+{
+    startServer();
+    const VanishCase cases[] = {
+        {"silent", "", Vanish::CLOSE, {{vl::CLOSE, 0, 0}}, nullptr},
+        {"after a message",
+         message("bye"),
+         Vanish::CLOSE,
+         {{vl::DATA, 0, 7}, {vl::CLOSE, 0, 0}},
+         nullptr},
+        {"in mid-prefix", "ab", Vanish::CLOSE, {{vl::CLOSE, 0, 0}}, "(2 bytes dropped)"},
+        {"in mid-message",
+         message("whole") + frame(100, std::string(20, 'h')),
+         Vanish::CLOSE,
+         {{vl::DATA, 0, 9}, {vl::CLOSE, 0, 0}},
+         "Sock index 0 closed by its peer in mid-message (24 bytes dropped)."},
+        {"by reset", frame(100, "half"), Vanish::RESET, {{vl::CLOSE, 0, 0}}, nullptr},
+    };
+    p_recorder->on_event = [this](const vl::EventNetwork& event)
+    {
+        std::string payload;
+        if (event.getLabel() == vl::DATA)
+        {
+            network.receiveMessage(event.getSocketIndex(), payload);
+        }
+    };
+    for (const VanishCase& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        auto p_peer = join();
+        p_recorder->seen.clear();
+        ASSERT_TRUE(p_peer->write(test.sent));
+        test.how == Vanish::CLOSE ? p_peer->close() : p_peer->reset();
+        EXPECT_TRUE(pollUntilNoConnections());
+        EXPECT_EQ(p_recorder->seen, test.expected);
+        if (test.logged != nullptr)
+        {
+            EXPECT_TRUE(logHas(test.logged));
+        }
+    }
+}
+
+TEST_F(NetworkRobustnessTest, VanishingPeersLeaveNoDescriptorOpen)
+{
+    startServer();
+    network.setMaxSockets(60);
+    const int before = vltest::countOpenFds();
+    for (int round = 0; round < 3; round++)
+    {
+        std::vector<std::unique_ptr<Peer>> peers;
+        for (int i = 0; i < 60; i++)
+        {
+            peers.push_back(join());
+            peers.back()->write(frame(1000, std::string(i * 10, 'v')));
+        }
+        ASSERT_EQ(network.getNumConnections(), 60);
+        for (std::size_t i = 0; i < peers.size(); i++)
+        {
+            i % 2 == 0 ? peers[i]->close() : peers[i]->reset();
+        }
+        EXPECT_TRUE(pollUntilNoConnections());
+    }
+    EXPECT_EQ(vltest::countOpenFds(), before);
+}
+
+TEST_F(NetworkRobustnessTest, ABurstOfThousandsOfConnectionsLeavesOnlyTheAcceptedOne)
+{
+    startServer();
+    const int before = vltest::countOpenFds();
+    std::unique_ptr<Peer> p_kept;
+    for (int wave = 0; wave < 10; wave++)
+    {
+        std::vector<std::unique_ptr<Peer>> peers;
+        for (int i = 0; i < 250; i++)
+        {
+            peers.push_back(std::make_unique<Peer>(port));
+        }
+        for (std::size_t i = 0; i < peers.size(); i++)
+        {
+            network.accept(); // one per frame, as the game loop calls it
+        }
+        EXPECT_EQ(network.accept(), -1);
+        EXPECT_EQ(network.getNumConnections(), 1);
+        if (wave == 0)
+        {
+            p_kept = std::move(peers.front());
+            peers.erase(peers.begin());
+        }
+        for (const auto& p_refused : peers)
+        {
+            ASSERT_TRUE(p_refused->waitForClose());
+        }
+    }
+    EXPECT_EQ(p_recorder->seen, (std::vector<Seen>{{vl::ACCEPT, 0, 0}}));
+    p_kept->close();
+    EXPECT_TRUE(pollUntilNoConnections());
+    EXPECT_EQ(vltest::countOpenFds(), before);
+}
+
+TEST_F(NetworkRobustnessTest, RandomBytesNeverCrashAndNeverBecomeData)
+{
+    startServer("max_message_size:512,\n");
+    for (const unsigned seed : {1u, 2u, 3u, 42u, 1234u})
+    {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        std::string garbage(64 * 1024, '\0');
+        for (char& byte : garbage)
+        {
+            byte = static_cast<char>(random());
+        }
+        auto p_peer = join();
+        p_recorder->seen.clear();
+        p_peer->write(garbage, [this] { pollAll(); });
+        EXPECT_TRUE(pollUntilNoConnections());
+        // Random prefixes are almost never valid lengths; the first one ends the connection.
+        ASSERT_FALSE(p_recorder->seen.empty());
+        EXPECT_EQ(p_recorder->seen.back(), (Seen{vl::CLOSE, 0, 0}));
+        EXPECT_TRUE(logHas("malformed message length"));
+    }
+}
+
+TEST_F(NetworkRobustnessTest, MessagesSplitAnywhereArriveIntact)
+{
+    startServer();
+    std::mt19937 random(7);
+    std::vector<std::string> sent;
+    std::string stream;
+    for (int i = 0; i < 300; i++)
+    {
+        std::string payload(random() % 700, '\0');
+        for (char& byte : payload)
+        {
+            byte = static_cast<char>(random());
+        }
+        sent.push_back(payload);
+        stream += message(payload);
+    }
+    auto p_peer = join();
+    std::vector<std::string> got;
+    p_recorder->on_event = [&](const vl::EventNetwork& event)
+    {
+        std::string payload;
+        if (event.getLabel() == vl::DATA &&
+            network.receiveMessage(event.getSocketIndex(), payload) == event.getBytes())
+        {
+            got.push_back(payload);
+        }
+    };
+    // Pieces of 1 to 100 bytes, the manager polling between them.
+    for (std::size_t at = 0; at < stream.size();)
+    {
+        const std::size_t piece = 1 + random() % 100;
+        ASSERT_TRUE(p_peer->write(stream.substr(at, piece)));
+        at += piece;
+        pollAll();
+    }
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            pollAll();
+            return got.size() == sent.size();
+        }));
+    EXPECT_TRUE(got == sent);
+}
+
+TEST_F(NetworkRobustnessTest, SendingToAVanishedPeerFailsWithoutKillingTheProcess)
+{
+    startServer();
+    auto p_peer = join();
+    p_peer->reset();
+    int result = 0;
+    for (int attempt = 0; attempt < 10 && result != -1; attempt++)
+    {
+        result = network.sendMessage(0, "anyone there?");
+    }
+    EXPECT_EQ(result, -1); // and no SIGPIPE ended the test
+    EXPECT_TRUE(logHas("NetworkManager::send(): Error! send() returned:"));
+    EXPECT_TRUE(pollUntilNoConnections());
+}
+
+TEST_F(NetworkRobustnessTest, APeerThatStopsReadingIsClosedOnceAMessageWentOutInPart)
+{
+    startServer();
+    auto p_peer = join();
+    const std::string big(vl::DEFAULT_MAX_MESSAGE_SIZE - 4, 'b');
+    int sent_whole = 0;
+    while (network.sendMessage(0, big) != -1)
+    {
+        sent_whole++;
+        ASSERT_LT(sent_whole, 100);
+    }
+    EXPECT_TRUE(logHas("NetworkManager::send(): Error! send() returned:"));
+    EXPECT_TRUE(logHas("\t110 - Connection timed out"));
+    p_recorder->seen.clear();
+    EXPECT_EQ(network.genDataEvents(0), 0);
+    EXPECT_EQ(p_recorder->seen, (std::vector<Seen>{{vl::CLOSE, 0, 0}}));
+    EXPECT_TRUE(logHas("Sock index 0 sent a message in part; closing it."));
+}
+
+} // namespace
