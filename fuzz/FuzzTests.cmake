@@ -1,0 +1,35 @@
+# Included by the main build: builds fuzz/ with clang in <build>/fuzz and registers a short run
+# of every target as a test labelled "fuzz". The targets carry their own sanitizers, so the
+# sanitized build of the engine skips them.
+find_program(VL_FUZZ_CXX NAMES clang++-14 clang++)
+if(NOT VL_FUZZ_CXX OR VL_SANITIZE)
+    return()
+endif()
+
+include(ExternalProject)
+set(VL_FUZZ_DIR ${CMAKE_BINARY_DIR}/fuzz)
+ExternalProject_Add(vl_fuzz
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}/fuzz
+    BINARY_DIR ${VL_FUZZ_DIR}
+    CMAKE_ARGS -DCMAKE_CXX_COMPILER=${VL_FUZZ_CXX} -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    INSTALL_COMMAND ""
+    BUILD_ALWAYS ON) # the engine's sources live outside the sub-project: always let it check
+
+# About 30 s per target, seeded with the fixtures; new inputs go to <build>/fuzz/corpus-<name>.
+# A single allocation above 64 MB, or 5 s on one input, counts as a crash: inputs are at most
+# a few kilobytes.
+function(vl_fuzz_target name source seeds)
+    set(corpus ${VL_FUZZ_DIR}/corpus-${name})
+    file(MAKE_DIRECTORY ${corpus})
+    set(dict)
+    if(ARGC GREATER 3)
+        set(dict -dict=${PROJECT_SOURCE_DIR}/fuzz/${ARGV3})
+    endif()
+    add_test(NAME fuzz.${name}
+        COMMAND ${VL_FUZZ_DIR}/${name} -max_total_time=30 -timeout=5 -rss_limit_mb=1024
+            -malloc_limit_mb=64 -print_final_stats=1 ${dict}
+            ${corpus} ${PROJECT_SOURCE_DIR}/${seeds})
+    set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT 120)
+endfunction()
+
+include(${PROJECT_SOURCE_DIR}/fuzz/targets.cmake)

@@ -1,0 +1,4 @@
+# Every fuzz target, one line each: name, source (in fuzz/), seed folder (from the repository
+# root) and an optional dictionary (in fuzz/). Read both by fuzz/CMakeLists.txt, which builds
+# the targets, and by FuzzTests.cmake, which runs them as tests.
+vl_fuzz_target(sprite_fuzz SpriteFuzz.cpp tests/data/sprites sprite.dict)

@@ -1,0 +1,123 @@
+// Sound and Music over SFML, and the silent output chosen when there is no sound device.
+#include "Sound.h"
+
+#include "AudioOutput.h"
+#include "LogManager.h"
+#include "Music.h"
+#include "ResourceFixture.h"
+#include "ResourceManager.h"
+#include "WavFile.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+namespace
+{
+
+using vltest::ResourceFixture;
+
+using SoundTest = ResourceFixture;
+
+TEST_F(SoundTest, PlayRestartsAndLogsEachTimeAndLoopsUntilStopped)
+{
+    vl::LogManager::getInstance().setLogLevel(5);
+    vltest::writeWav(path("beep.wav"), 1000);
+    vl::Sound sound;
+    ASSERT_EQ(sound.loadSound(path("beep.wav")), 0);
+    sound.play();
+    sound.play();
+    EXPECT_EQ(logCount("Sound::play(): Playing sound."), 2);
+    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Playing);
+    EXPECT_FALSE(sound.getLoop());
+    sound.play(true);
+    EXPECT_TRUE(sound.getLoop());
+    sound.stop();
+    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Stopped);
+}
+
+TEST_F(SoundTest, AShortSoundStopsByItselfWhenItHasPlayed)
+{
+    vltest::writeWav(path("click.wav"), 50);
+    vl::Sound sound;
+    ASSERT_EQ(sound.loadSound(path("click.wav")), 0);
+    sound.play();
+    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Playing);
+    for (int i = 0; i < 100 && sound.getStatus() == sf::SoundSource::Playing; i++)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(sound.getStatus(), sf::SoundSource::Stopped);
+}
+
+TEST_F(SoundTest, AFileThatIsNoSoundFailsAndKeepsTheLabelUndefined)
+{
+    vl::Sound sound;
+    EXPECT_EQ(sound.loadSound(vltest::spriteFile("simple-good.txt")), -1);
+    EXPECT_EQ(sound.getLabel(), "[Undefined]");
+    EXPECT_EQ(logCount("Error"), 0); // the resource manager reports, not the sound
+}
+
+TEST_F(SoundTest, MusicPlaysLoopingByDefaultPausesAndStops)
+{
+    vl::LogManager::getInstance().setLogLevel(5);
+    vltest::writeWav(path("tune.wav"), 1000);
+    vl::Music music;
+    EXPECT_EQ(music.getLabel(), "[Undefined]");
+    ASSERT_EQ(music.loadMusic(path("tune.wav")), 0);
+    music.play();
+    EXPECT_EQ(music.getStatus(), sf::SoundSource::Playing);
+    EXPECT_TRUE(music.getLoop());
+    music.pause();
+    EXPECT_EQ(music.getStatus(), sf::SoundSource::Paused);
+    music.play(false);
+    EXPECT_FALSE(music.getLoop());
+    music.stop();
+    EXPECT_EQ(music.getStatus(), sf::SoundSource::Stopped);
+    EXPECT_TRUE(logHasRun({"Music::play(): Playing music.", "Music::pause(): Pausing music.",
+                           "Music::play(): Playing music.", "Music::stop(): Stopping music."}))
+        << logText();
+}
+
+// Each test runs in a process of its own, so the environment is still the user's here.
+TEST(AudioOutputTest, WithoutADeviceSoundsPlaySilentlyAndStandardErrorStaysClean)
+{
+    if (vl::AudioOutput::hasSoundDevice())
+    {
+        GTEST_SKIP() << "this machine has a sound device";
+    }
+    unsetenv("ALSOFT_DRIVERS");
+    char name[] = "/tmp/vl-sound-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    const std::string wav = std::string(name) + "/beep.wav";
+    vltest::writeWav(wav, 100);
+
+    testing::internal::CaptureStderr();
+    vl::ResourceManager& rm = vl::ResourceManager::getInstance();
+    ASSERT_EQ(rm.startUp(), 0);
+    ASSERT_EQ(rm.loadSound(wav, "beep"), 0);
+    vl::Sound* p_sound = rm.getSound("beep");
+    ASSERT_NE(p_sound, nullptr);
+    p_sound->play();
+    const sf::SoundSource::Status status = p_sound->getStatus();
+    rm.shutDown();
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(status, sf::SoundSource::Playing);
+    EXPECT_STREQ(std::getenv("ALSOFT_DRIVERS"), "null");
+    EXPECT_EQ(errors, "");
+    std::remove(wav.c_str());
+    rmdir(name);
+}
+
+TEST(AudioOutputTest, ADriverTheUserChoseIsKept)
+{
+    setenv("ALSOFT_DRIVERS", "pulse", 1);
+    vl::AudioOutput::chooseOnce();
+    EXPECT_STREQ(std::getenv("ALSOFT_DRIVERS"), "pulse");
+}
+
+} // namespace
