@@ -1,0 +1,93 @@
+/// Doors: held open by their switch, closing three steps after the doorway is clear.
+#include "Door.h"
+
+#include "EventCollision.h"
+#include "EventStep.h"
+
+namespace
+{
+
+// Steps from the switch letting go (or the doorway clearing) to the door shutting.
+const int CLOSE_STEPS = 3;
+
+// The door never moves, but the world reports what overlaps it only while it moves: it
+// jitters by this much every step.
+const float JITTER = 0.00001f;
+
+bool isHeroOrBall(const vl::Object* p_o)
+{
+    return p_o->getType() == "Hero" || p_o->getType() == "Ball";
+}
+
+} // namespace
+
+Door::Door(vl::Vector position)
+    : close_countdown(0)
+{
+    setSprite("door0");
+    setSolidness(vl::HARD);
+    setType("Door");
+    setPosition(position);
+    registerInterest(vl::STEP_EVENT);
+    setVelocity(vl::Vector(JITTER, 0));
+    // Collisions reach the door without asking; the world refuses the interest with a log
+    // line, which the game's logs have always shown.
+    registerInterest(vl::COLLISION_EVENT);
+}
+
+Door::~Door() = default;
+
+int Door::eventHandler(const vl::Event* p_event)
+{
+    if (p_event->getType() == vl::STEP_EVENT)
+    {
+        step();
+        return 1;
+    }
+    if (p_event->getType() == vl::COLLISION_EVENT)
+    {
+        const auto* p_collision = static_cast<const vl::EventCollision*>(p_event);
+        if (close_countdown > 0 &&
+            (isHeroOrBall(p_collision->getObject1()) || isHeroOrBall(p_collision->getObject2())))
+        {
+            close_countdown = CLOSE_STEPS;
+        }
+        return 1;
+    }
+    return 0;
+}
+
+void Door::open()
+{
+    setAltitude(0);
+    close_countdown = 0;
+    setSprite("door1");
+    setSolidness(vl::SOFT);
+}
+
+void Door::startClosing()
+{
+    setAltitude(0);
+    close_countdown = CLOSE_STEPS;
+}
+
+int Door::getCloseCountdown() const
+{
+    return close_countdown;
+}
+
+void Door::step()
+{
+    const vl::Vector velocity = getVelocity();
+    setVelocity(vl::Vector(-velocity.getX(), velocity.getY()));
+    if (close_countdown > 1)
+    {
+        close_countdown--;
+    }
+    else if (close_countdown == 1)
+    {
+        close_countdown = 0;
+        setSprite("door0");
+        setSolidness(vl::HARD);
+    }
+}

@@ -1,0 +1,42 @@
+/// The game's invisible conductor: shows the title, starts, restarts and advances levels, and
+/// ends the game a while after the end screen.
+#ifndef GAME_START_H
+#define GAME_START_H
+
+#include "EventKeyboard.h"
+#include "Object.h"
+
+class GameStart : public vl::Object
+{
+public:
+    /// Title screen: level 1, not started, sprite "title" at (40, 12).
+    GameStart();
+    ~GameStart() override;
+
+    int eventHandler(const vl::Event* p_event) override;
+
+    /// Clears the world and builds level n: 1, 3 and 5 are the playable levels, anything
+    /// above 5 the end screen, other numbers an empty world.
+    void loadLevel(int n);
+
+    int getLevel() const;
+    void setLevel(int new_level);
+    bool isStarted() const;
+
+    /// Steps left before the end screen ends the game; 0 when not counting.
+    int getEndCountdown() const;
+
+private:
+    void handleKey(vl::Key key);
+    void step();
+
+    int level;
+    bool started;      // a level has been loaded
+    int end_countdown; // 0 = not counting
+};
+
+/// Marks every game piece (hero, balls, bullets, switches, doors, flags, reticles, turrets,
+/// walls) for deletion; the controller itself stays.
+void clearAllEntities();
+
+#endif
