@@ -6,6 +6,13 @@
 #include "EventKeyboard.h"
 #include "Object.h"
 
+// Level numbers: a flag adds 2 (the hero touches it twice in one step); every number above the
+// third level's means the end screen, and the numbers in between leave an empty world.
+const int LEVEL_1 = 1;
+const int LEVEL_2 = 3;
+const int LEVEL_3 = 5;
+const int END_SCREEN = 7;
+
 class GameStart : public vl::Object
 {
 public:
