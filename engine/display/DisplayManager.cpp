@@ -28,18 +28,6 @@ const float MAX_CHARACTER_SIZE = 1024.0f;
 // cell it is drawn in.
 const float CELL_EPSILON = 0.01f;
 
-// SFML aborts the process when it needs an X display it cannot open; ask first.
-bool canOpenDisplay()
-{
-    Display* p_display = XOpenDisplay(nullptr);
-    if (p_display == nullptr)
-    {
-        return false;
-    }
-    XCloseDisplay(p_display);
-    return true;
-}
-
 bool isCaptureConfigured()
 {
     return Config::getInstance().getValue("screen_capture") == "true";
@@ -124,7 +112,12 @@ int DisplayManager::openWindow()
 {
     const Config& config = Config::getInstance();
     const LogManager& log = LogManager::getInstance();
-    if (!canOpenDisplay())
+    // SFML aborts the process when it needs an X display it cannot open: ask first. The probe
+    // stays connected until the window holds its own connection, because a server started
+    // without -noreset (Xvfb's default) resets when its last client leaves and drops the
+    // connections that arrive meanwhile.
+    Display* p_probe = XOpenDisplay(nullptr);
+    if (p_probe == nullptr)
     {
         const char* display_name = std::getenv("DISPLAY");
         log.writeLog("DisplayManager::startUp(): Error! Cannot open the X display '%s'. Run "
@@ -141,6 +134,7 @@ int DisplayManager::openWindow()
         sf::VideoMode(window_horizontal_pixels, window_vertical_pixels, 32),
         sf::String(config.getWindowTitle()), static_cast<sf::Uint32>(config.getWindowStyle()),
         sf::ContextSettings());
+    XCloseDisplay(p_probe);
     if (!p_window->isOpen())
     {
         log.writeLog("DisplayManager::startUp(): Unable to allocate window!");

@@ -16,25 +16,45 @@ fail() {
     exit 0
 }
 
+# Whether the server on display $1 answers (xdpyinfo is in x11-utils; without it, the socket).
+answers() {
+    if command -v xdpyinfo >/dev/null 2>&1; then
+        DISPLAY=":$1" xdpyinfo >/dev/null 2>&1
+    else
+        [ -S "/tmp/.X11-unix/X$1" ]
+    fi
+}
+
 # A run that was interrupted may have left its server behind.
 bash "$(dirname "$0")/stop.sh" "$state"
 
 command -v Xvfb >/dev/null 2>&1 || fail "Xvfb is not installed (Debian package xvfb)"
 
-# -displayfd makes Xvfb pick a free display itself and print its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-    3>"$state/display.new" >"$state/xvfb.log" 2>&1 </dev/null &
-echo $! >"$state/pid"
-
-for _ in $(seq 100); do
-    if [ -s "$state/display.new" ]; then
-        mv "$state/display.new" "$state/display"
-        echo "Xvfb running on :$(cat "$state/display") (pid $(cat "$state/pid"))"
-        exit 0
+# Numbers from 100 up, starting at a point that differs between runs, keep clear of servers
+# started by hand (usually :0 or :99). Xvfb's lock file settles a race with another run.
+first=$((100 + $$ % 400))
+for attempt in $(seq 0 19); do
+    number=$(((first - 100 + attempt) % 400 + 100))
+    if [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; then
+        continue
     fi
-    kill -0 "$(cat "$state/pid")" 2>/dev/null || break
-    sleep 0.1
+    # -noreset: without it the server resets whenever its last client leaves and drops the
+    # connections that arrive meanwhile, so a test that checks the display and then opens a
+    # window would fail at random.
+    Xvfb ":$number" -noreset -screen 0 1280x1024x24 -nolisten tcp >"$state/xvfb.log" 2>&1 </dev/null &
+    pid=$!
+    for _ in $(seq 100); do
+        if answers "$number"; then
+            echo "$pid" >"$state/pid"
+            echo "$number" >"$state/display"
+            echo "Xvfb running on :$number (pid $pid)"
+            exit 0
+        fi
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
 done
 cat "$state/xvfb.log" >&2
-bash "$(dirname "$0")/stop.sh" "$state"
 fail "Xvfb did not start"

@@ -14,5 +14,5 @@ if [ -s "$state/pid" ]; then
         done
     fi
 fi
-rm -f "$state/pid" "$state/display" "$state/display.new"
+rm -f "$state/pid" "$state/display"
 exit 0

@@ -1,0 +1,146 @@
+// The real window under Xvfb: geometry, cell background, glyph colours, shapes and refused
+// start-ups that need a display to get that far.
+#include "DisplayManager.h"
+#include "GameManager.h"
+#include "Shape.h"
+#include "WindowFixture.h"
+
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+using vl::DisplayManager;
+using vl::Vector;
+
+class DisplayWindowTest : public vltest::WindowFixture
+{
+protected:
+    DisplayManager& display = DisplayManager::getInstance();
+};
+
+// Whether some pixel in [x0, x1) x [y0, y1) of the image has exactly the colour.
+bool hasColorIn(const sf::Image& image, sf::Color color, int x0, int y0, int x1, int y1)
+{
+    for (int y = y0; y < y1; y++)
+    {
+        for (int x = x0; x < x1; x++)
+        {
+            if (image.getPixel(x, y) == color)
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(DisplayWindowTest, DefaultWindowHasItsSizeAndCharacterSize)
+{
+    ASSERT_EQ(startEngine(), 0);
+    sf::RenderWindow* p_window = display.getWindow();
+    ASSERT_NE(p_window, nullptr);
+    EXPECT_EQ(p_window->getSize(), sf::Vector2u(1024, 768));
+    EXPECT_EQ(display.getCharacterSize(), 25u);
+    EXPECT_EQ(display.swapBuffers(), 0);
+}
+
+TEST_F(DisplayWindowTest, CellBackgroundSitsATenthLeftAndAFifthBelow)
+{
+    ASSERT_EQ(startEngine(), 0);
+    sf::RenderWindow& window = *display.getWindow();
+    sf::RectangleShape underlay(sf::Vector2f(200, 200));
+    underlay.setFillColor(sf::Color::White);
+    window.draw(underlay);
+
+    // View cell (5, 5) is pixel (64, 160): its background covers x from 62.72 to 75.52 and
+    // y from 166.4 to 198.4. A blank draws only that background.
+    ASSERT_EQ(display.drawChar(Vector(5, 5), ' ', vl::RED), 0);
+    const sf::Image image = vltest::captureWindow(window);
+    const struct
+    {
+        int x, y;
+        sf::Color expected;
+    } pixels[] = {
+        {63, 167, sf::Color::Black}, {75, 197, sf::Color::Black}, // inside, near its corners
+        {62, 180, sf::Color::White}, {76, 180, sf::Color::White}, // left and right of it
+        {70, 165, sf::Color::White}, {70, 199, sf::Color::White}, // above and below it
+    };
+    for (const auto& p : pixels)
+    {
+        SCOPED_TRACE(testing::Message() << "pixel " << p.x << "," << p.y);
+        EXPECT_EQ(image.getPixel(p.x, p.y), p.expected);
+    }
+}
+
+TEST_F(DisplayWindowTest, GlyphsComeOutInTheirColourInTheirCell)
+{
+    ASSERT_EQ(startEngine(), 0);
+    ASSERT_EQ(display.drawChar(Vector(2, 3), 'M', vl::RED), 0);
+    ASSERT_EQ(display.drawChar(Vector(20, 10), 'W', 10, 200, 30), 0);
+    const sf::Image image = vltest::captureWindow(*display.getWindow());
+
+    // A glyph starts at its cell's corner and may overhang into the next cell.
+    const sf::Color rgb(10, 200, 30);
+    EXPECT_TRUE(hasColorIn(image, sf::Color::Red, 25, 96, 51, 128));
+    EXPECT_TRUE(hasColorIn(image, rgb, 256, 320, 282, 352));
+    EXPECT_FALSE(hasColorIn(image, sf::Color::Red, 256, 320, 282, 352));
+    EXPECT_FALSE(hasColorIn(image, rgb, 0, 0, 200, 200));
+}
+
+TEST_F(DisplayWindowTest, CaptureGridFollowsTheWindow)
+{
+    writeConfig(windowConfig() + "screen_capture:true,\n");
+    ASSERT_EQ(startEngine(), 0);
+    ASSERT_NE(display.getWindow(), nullptr);
+    EXPECT_EQ(display.drawChar(Vector(1, 0), 'k', vl::CYAN), 0);
+    EXPECT_EQ(display.swapBuffers(), 0);
+    EXPECT_EQ(display.getShownGrid().getLines().at(0).substr(0, 3), " k ");
+}
+
+TEST_F(DisplayWindowTest, ShapesFillInTheirColourAndCustomKeepsTheLastBytes)
+{
+    ASSERT_EQ(startEngine(), 0);
+    vl::Shape shape;
+    shape.setColor(vl::RED);
+    shape.draw(Vector(10, 10)); // circle of radius 24 around pixel (128, 320)
+    shape.setColor(vl::CUSTOM);
+    shape.setType(vl::SQUARE);
+    shape.draw(Vector(40, 10)); // still red: the bytes hold red
+    const sf::Image image = vltest::captureWindow(*display.getWindow());
+    EXPECT_EQ(image.getPixel(140, 330), sf::Color::Red);
+    EXPECT_TRUE(hasColorIn(image, sf::Color::Red, 512, 280, 600, 360));
+}
+
+TEST_F(DisplayWindowTest, RefusedStartUpsCloseTheWindowAndSayWhy)
+{
+    const struct
+    {
+        std::string config;
+        const char* message;
+    } cases[] = {
+        {"headless:false,\nfont_file:no-such-font.ttf,\n",
+         "Unable to load font from file 'no-such-font.ttf'."},
+        {windowConfig() + "font_scale:-1,\n",
+         "Error! Font scale -1.00 gives an unusable character size"},
+        {windowConfig() + "font_scale:0,\n",
+         "Error! Font scale 0.00 gives an unusable character size"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.config);
+        writeConfig(c.config);
+        EXPECT_NE(startEngine(), 0);
+        EXPECT_TRUE(logHas(c.message));
+        EXPECT_FALSE(display.isStarted());
+        EXPECT_EQ(display.getWindow(), nullptr);
+        vl::GameManager::getInstance().shutDown(); // the log, for the next round
+    }
+}
+
+} // namespace
