@@ -16,6 +16,7 @@
 #include "ResourceManager.h"
 #include "WorldManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vl
@@ -89,7 +90,6 @@ Object::Object()
     , altitude(MAX_ALTITUDE / 2)
     , solidness(HARD)
     , no_soft(false)
-    , event_count(0)
     , p_path_find(nullptr)
     , follow_path(false)
     , avoid_collisions(false)
@@ -105,7 +105,7 @@ Object::Object()
 
 Object::~Object()
 {
-    for (int i = event_count - 1; i >= 0; i--)
+    for (int i = static_cast<int>(event_name.size()) - 1; i >= 0; i--)
     {
         unregisterInterest(event_name[i]);
     }
@@ -385,7 +385,7 @@ void Object::accelerate()
 
 int Object::registerInterest(std::string event_type)
 {
-    if (event_count == MAX_OBJ_EVENTS)
+    if (static_cast<int>(event_name.size()) == MAX_OBJ_EVENTS)
     {
         LogManager::getInstance().writeLog(
             "Object::registerInterest(): maximum (%d) reached, cannot register for event '%s'",
@@ -396,20 +396,15 @@ int Object::registerInterest(std::string event_type)
     {
         return -1;
     }
-    event_name[event_count] = event_type;
-    event_count++;
+    event_name.push_back(event_type);
     modified[EVENTS] = true;
     return 0;
 }
 
 int Object::unregisterInterest(std::string event_type)
 {
-    int found = 0;
-    while (found < event_count && event_name[found] != event_type)
-    {
-        found++;
-    }
-    if (found == event_count)
+    const auto found = std::find(event_name.begin(), event_name.end(), event_type);
+    if (found == event_name.end())
     {
         LogManager::getInstance().writeLog(
             "Object::unregisterInterest(): event '%s' not previously registered",
@@ -420,12 +415,7 @@ int Object::unregisterInterest(std::string event_type)
     {
         return -1;
     }
-    for (int i = found; i < event_count - 1; i++)
-    {
-        event_name[i] = event_name[i + 1];
-    }
-    event_count--;
-    event_name[event_count].clear();
+    event_name.erase(found);
     modified[EVENTS] = true;
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "Vector.h"
 
 #include <string>
+#include <vector>
 
 namespace vl
 {
@@ -157,8 +158,9 @@ private:
     Solidness solidness;
     Animation animation;
     bool no_soft; // blocked by SOFT objects too
-    int event_count;
-    std::string event_name[MAX_OBJ_EVENTS];
+    // The registered event types, at most MAX_OBJ_EVENTS; grown on demand so that objects stay
+    // small and the collision tests, which touch every solid object, stay in cache.
+    std::vector<std::string> event_name;
     bool modified[ATTRIBUTE_COUNT];
     Shape shape;
     PathFind* p_path_find; // owned
