@@ -1,0 +1,27 @@
+/// Says its lines, one per frame, prints what the server relays, and leaves once the server has
+/// relayed all of its own lines.
+#ifndef CHAT_CLIENT_H
+#define CHAT_CLIENT_H
+
+#include "Object.h"
+
+#include <string>
+#include <vector>
+
+class ChatClient : public vl::Object
+{
+public:
+    ChatClient(int sock_index, std::vector<std::string> lines);
+
+    int eventHandler(const vl::Event* p_event) override;
+
+private:
+    void hear(const std::string& line);
+
+    int sock_index;                 // the connection to the server
+    std::vector<std::string> lines; // still to say
+    std::string own_prefix;         // how the server marks this client's lines
+    int waiting;                    // own lines not yet relayed back
+};
+
+#endif

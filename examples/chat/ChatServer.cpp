@@ -1,0 +1,64 @@
+/// The chat's server side.
+#include "ChatServer.h"
+
+#include "EventNetwork.h"
+#include "GameManager.h"
+#include "NetworkManager.h"
+
+#include <iostream>
+
+ChatServer::ChatServer()
+    : joined(0)
+{
+    setType("ChatServer");
+    registerInterest(vl::NETWORK_EVENT);
+}
+
+int ChatServer::eventHandler(const vl::Event* p_event)
+{
+    if (p_event->getType() != vl::NETWORK_EVENT)
+    {
+        return 0;
+    }
+    vl::NetworkManager& network = vl::NetworkManager::getInstance();
+    const auto* p_network = static_cast<const vl::EventNetwork*>(p_event);
+    const int index = p_network->getSocketIndex();
+    switch (p_network->getLabel())
+    {
+    case vl::ACCEPT:
+        joined++;
+        std::cout << "joined " << index << std::endl;
+        network.sendMessage(index, "welcome " + std::to_string(index));
+        break;
+    case vl::DATA:
+    {
+        std::string line;
+        if (network.receiveMessage(index, line) > 0)
+        {
+            relay(std::to_string(index) + ": " + line);
+        }
+        break;
+    }
+    case vl::CLOSE:
+        std::cout << "left " << index << std::endl;
+        // The closing connection is still counted while its event is delivered.
+        if (network.getNumConnections() == 1)
+        {
+            vl::GameManager::getInstance().setGameOver();
+        }
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+void ChatServer::relay(const std::string& line) const
+{
+    std::cout << line << std::endl;
+    vl::NetworkManager& network = vl::NetworkManager::getInstance();
+    for (int i = 0; i < network.getNumConnections(); i++)
+    {
+        network.sendMessage(i, line);
+    }
+}

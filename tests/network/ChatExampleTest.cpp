@@ -1,0 +1,202 @@
+// The chat example run as two processes on 127.0.0.1: a server and a client that talk through it.
+#include "EngineFixture.h"
+#include "LogReader.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <poll.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace
+{
+
+// A program started with its own log and configuration, its standard output read by the test.
+class ChildProcess
+{
+public:
+    ChildProcess(const std::vector<std::string>& args,
+                 const std::string& dir,
+                 const std::string& log_name)
+    {
+        std::vector<std::string> env_text = {"VELLUMAR_CONFIG=" + dir + "/none.txt",
+                                             "VELLUMAR_LOG=" + dir + "/" + log_name};
+        for (char** p_env = environ; *p_env != nullptr; p_env++)
+        {
+            if (std::strncmp(*p_env, "VELLUMAR_", 9) != 0)
+            {
+                env_text.emplace_back(*p_env);
+            }
+        }
+        std::vector<char*> argv;
+        for (const std::string& arg : args)
+        {
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (const std::string& entry : env_text)
+        {
+            envp.push_back(const_cast<char*>(entry.c_str()));
+        }
+        envp.push_back(nullptr);
+
+        int out[2];
+        if (pipe(out) == -1)
+        {
+            return;
+        }
+        pid = fork();
+        if (pid == 0)
+        {
+            dup2(out[1], STDOUT_FILENO);
+            ::close(out[0]);
+            ::close(out[1]);
+            if (chdir(dir.c_str()) == 0)
+            {
+                execve(argv[0], argv.data(), envp.data());
+            }
+            _exit(127);
+        }
+        ::close(out[1]);
+        output_fd = out[0];
+    }
+
+    ~ChildProcess()
+    {
+        if (pid > 0)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        if (output_fd != -1)
+        {
+            ::close(output_fd);
+        }
+    }
+
+    /// Reads output until a line starts with prefix (at most five seconds); the rest of it.
+    std::string waitForLine(const std::string& prefix)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < deadline)
+        {
+            std::size_t start = 0;
+            for (std::size_t end; (end = output.find('\n', start)) != std::string::npos;
+                 start = end + 1)
+            {
+                if (output.compare(start, prefix.size(), prefix) == 0)
+                {
+                    return output.substr(start + prefix.size(), end - start - prefix.size());
+                }
+            }
+            if (!readSome(100))
+            {
+                break;
+            }
+        }
+        return "";
+    }
+
+    /// Waits at most ten seconds for the program to end; its exit code, or -1.
+    int waitForExit()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline)
+        {
+            readSome(10);
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid)
+            {
+                pid = -1;
+                while (readSome(0))
+                {
+                }
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+        }
+        return -1;
+    }
+
+    std::string output;
+
+private:
+    // Adds what the program wrote within timeout_ms; false once its output has ended.
+    bool readSome(int timeout_ms)
+    {
+        pollfd readable{output_fd, POLLIN, 0};
+        if (poll(&readable, 1, timeout_ms) <= 0)
+        {
+            return timeout_ms > 0;
+        }
+        char chunk[4096];
+        const ssize_t got = read(output_fd, chunk, sizeof(chunk));
+        if (got > 0)
+        {
+            output.append(chunk, static_cast<std::size_t>(got));
+        }
+        return got > 0;
+    }
+
+    pid_t pid = -1;
+    int output_fd = -1;
+};
+
+class ChatExampleTest : public vltest::EngineFixture
+{
+protected:
+    // The log's lines that report an error.
+    std::vector<std::string> errorsIn(const std::string& log_name) const
+    {
+        std::vector<std::string> errors;
+        for (const std::string& message : vltest::readLogMessages(path(log_name)))
+        {
+            if (message.find("Error!") != std::string::npos)
+            {
+                errors.push_back(message);
+            }
+        }
+        return errors;
+    }
+};
+
+TEST_F(ChatExampleTest, AClientChatsThroughAServerInAnotherProcess)
+{
+    ChildProcess server({VL_CHAT_EXAMPLE, "server", "127.0.0.1", "0"}, dir, "server.log");
+    const std::string port = server.waitForLine("listening on port ");
+    ASSERT_FALSE(port.empty()) << server.output;
+
+    ChildProcess client({VL_CHAT_EXAMPLE, "client", "127.0.0.1", port, "hello", "how are you"}, dir,
+                        "client.log");
+    EXPECT_EQ(client.waitForExit(), 0);
+    EXPECT_EQ(server.waitForExit(), 0);
+    EXPECT_EQ(client.output, "welcome 0\n0: hello\n0: how are you\n");
+    EXPECT_EQ(server.output,
+              "listening on port " + port + "\njoined 0\n0: hello\n0: how are you\nleft 0\n");
+    EXPECT_TRUE(errorsIn("server.log").empty());
+    EXPECT_TRUE(errorsIn("client.log").empty());
+}
+
+TEST_F(ChatExampleTest, AClientWithoutAServerFailsWithExitCodeOne)
+{
+    ChildProcess server({VL_CHAT_EXAMPLE, "server", "127.0.0.1", "0"}, dir, "server.log");
+    const std::string port = server.waitForLine("listening on port ");
+    ASSERT_FALSE(port.empty());
+    // Once the server has gone, nobody listens on its port.
+    ChildProcess first({VL_CHAT_EXAMPLE, "client", "127.0.0.1", port, "bye"}, dir, "first.log");
+    ASSERT_EQ(first.waitForExit(), 0);
+    ASSERT_EQ(server.waitForExit(), 0);
+
+    ChildProcess late({VL_CHAT_EXAMPLE, "client", "127.0.0.1", port, "anyone?"}, dir, "late.log");
+    EXPECT_EQ(late.waitForExit(), 1);
+    EXPECT_FALSE(errorsIn("late.log").empty());
+}
+
+} // namespace
