@@ -6,6 +6,25 @@ if(NOT VL_FUZZ_CXX OR VL_SANITIZE)
     return()
 endif()
 
+# clang without its runtime libraries cannot link a fuzzer: try once, skip the targets if not.
+if(NOT DEFINED VL_FUZZ_LINKS)
+    set(probe ${CMAKE_BINARY_DIR}/fuzz-probe)
+    file(WRITE ${probe}.cpp
+        "extern \"C\" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }\n")
+    execute_process(
+        COMMAND ${VL_FUZZ_CXX} -fsanitize=fuzzer,address,undefined ${probe}.cpp -o ${probe}
+        RESULT_VARIABLE probe_result OUTPUT_QUIET ERROR_QUIET)
+    if(probe_result EQUAL 0)
+        set(VL_FUZZ_LINKS ON CACHE INTERNAL "clang links libFuzzer targets")
+    else()
+        set(VL_FUZZ_LINKS OFF CACHE INTERNAL "clang links libFuzzer targets")
+    endif()
+endif()
+if(NOT VL_FUZZ_LINKS)
+    message(STATUS "${VL_FUZZ_CXX} cannot link libFuzzer targets: fuzz tests skipped")
+    return()
+endif()
+
 include(ExternalProject)
 set(VL_FUZZ_DIR ${CMAKE_BINARY_DIR}/fuzz)
 ExternalProject_Add(vl_fuzz
