@@ -37,6 +37,7 @@
 #include "Sound.h"
 #include "Sprite.h"
 #include "Vector.h"
+#include "ViewObject.h"
 #include "WorldManager.h"
 
 #endif
