@@ -1,13 +1,13 @@
 /// A* over the world's cells, one expansion per step.
 #include "PathFind.h"
 
-#include "EventPath.h"
 #include "Geometry.h"
 #include "LogManager.h"
 #include "Object.h"
 #include "ObjectListIterator.h"
 #include "WorldManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -30,19 +30,16 @@ long wholeCells(float extent)
     return static_cast<long>(extent);
 }
 
-// The nearest cell to a position; false when the position is no number or beyond any cell.
-bool nearestCell(Vector position, int& x, int& y)
+// The whole cells of an extent that may have changed to anything since the graph was sized.
+int clampedCells(float extent)
 {
-    const double rx = std::round(static_cast<double>(position.getX()));
-    const double ry = std::round(static_cast<double>(position.getY()));
-    const double limit = std::numeric_limits<int>::max();
-    if (!(std::fabs(rx) < limit) || !(std::fabs(ry) < limit))
+    if (!(extent >= 1.0f))
     {
-        return false;
+        return 0;
     }
-    x = static_cast<int>(rx);
-    y = static_cast<int>(ry);
-    return true;
+    return extent >= static_cast<float>(std::numeric_limits<int>::max())
+               ? std::numeric_limits<int>::max()
+               : static_cast<int>(extent);
 }
 
 } // namespace
@@ -58,6 +55,7 @@ PathFind::PathFind(Object* p_new_obj, Vector new_goal, Object* p_new_target)
     , found(false)
     , ended(false)
     , obj_id(p_new_obj ? p_new_obj->getId() : 0)
+    , target_id(p_new_target ? p_new_target->getId() : 0)
 {
     LogManager& log = LogManager::getInstance();
     if (!p_obj)
@@ -65,27 +63,26 @@ PathFind::PathFind(Object* p_new_obj, Vector new_goal, Object* p_new_target)
         log.writeLog("PathFind::PathFind(): Error! No object to search for.");
         return;
     }
-    const Vector position = p_obj->getPosition();
-    if (!nearestCell(position, start.x, start.y) || !nearestCell(new_goal, goal.x, goal.y) ||
-        !allocateGraph())
+    if (!allocateGraph())
     {
         return;
     }
-    if (start.x < 0 || start.y < 0 || start.x >= columnCount() || start.y >= rowCount())
+    const Vector position = p_obj->getPosition();
+    if (!toCell(position, start))
     {
         log.writeLog("PathFind::PathFind(): Error! Start (%g,%g) of object %d outside the world.",
                      position.getX(), position.getY(), obj_id);
         node.clear();
         return;
     }
-    if (goal.x < 0 || goal.y < 0 || goal.x >= columnCount() || goal.y >= rowCount())
+    if (!toCell(new_goal, goal))
     {
         log.writeLog("PathFind::PathFind(): Error! Goal (%g,%g) of object %d outside the world.",
                      new_goal.getX(), new_goal.getY(), obj_id);
         node.clear();
         return;
     }
-    node[start.y][start.x].g = 0;
+    at(start).g = 0;
 }
 
 PathFind::~PathFind()
@@ -113,6 +110,19 @@ bool PathFind::allocateGraph()
     return true;
 }
 
+// The nearest cell to the position, if that cell is in the graph.
+bool PathFind::toCell(Vector position, Cell& cell) const
+{
+    const double x = std::round(static_cast<double>(position.getX()));
+    const double y = std::round(static_cast<double>(position.getY()));
+    if (!(x >= 0 && x < columnCount() && y >= 0 && y < rowCount()))
+    {
+        return false;
+    }
+    cell = Cell{static_cast<int>(x), static_cast<int>(y)};
+    return true;
+}
+
 int PathFind::columnCount() const
 {
     return node.empty() ? 0 : static_cast<int>(node[0].size());
@@ -129,10 +139,132 @@ int PathFind::cycleOnce()
     {
         LogManager::getInstance().writeLog(
             "PathFind::cycleOnce(): node graph not allocated.  Cannot find path.");
-        ended = true;
-        return NOT_FOUND;
+        return end(NOT_FOUND);
     }
-    return NOT_FOUND;
+    const Cell current = takeCurrent();
+    closed_list.push_back(current);
+    if (current == goal)
+    {
+        found = true;
+    }
+    if (p_target && boxIntersectsBox(getWorldBox(p_obj, cellPosition(current)),
+                                     getWorldBox(p_target, cellPosition(goal))))
+    {
+        found = true;
+        goal = current;
+    }
+    if (found)
+    {
+        return end(FOUND);
+    }
+    expand(current);
+    return open_list.empty() ? end(NOT_FOUND) : SEARCHING;
+}
+
+PathFind::Cell PathFind::takeCurrent()
+{
+    if (open_list.empty())
+    {
+        return start;
+    }
+    // From the back with a strict comparison, so that among equal costs the newest cell wins.
+    std::size_t best = open_list.size() - 1;
+    for (std::size_t i = best; i-- > 0;)
+    {
+        if (at(open_list[i]).f < at(open_list[best]).f)
+        {
+            best = i;
+        }
+    }
+    const Cell current = open_list[best];
+    open_list.erase(open_list.begin() + static_cast<std::ptrdiff_t>(best));
+    return current;
+}
+
+void PathFind::expand(Cell current)
+{
+    // The boundary may have changed since the graph was sized; stay inside both.
+    const Box boundary = WorldManager::getInstance().getBoundary();
+    const int columns = std::min(columnCount(), clampedCells(boundary.getHorizontal()));
+    const int rows = std::min(rowCount(), clampedCells(boundary.getVertical()));
+    const float current_g = at(current).g;
+    for (int dy = -1; dy <= 1; dy++)
+    {
+        for (int dx = -1; dx <= 1; dx++)
+        {
+            const Cell next{current.x + dx, current.y + dy};
+            if ((dx == 0 && dy == 0) || next.x < 0 || next.y < 0 || next.x >= columns ||
+                next.y >= rows || contains(closed_list, next) || isBlocked(next))
+            {
+                continue;
+            }
+            if (dx != 0 && dy != 0 && isBlocked(Cell{next.x, current.y}) &&
+                isBlocked(Cell{current.x, next.y}))
+            {
+                continue;
+            }
+            const float g = straightDistance(current, next) + current_g;
+            Node& n = at(next);
+            const bool is_open = contains(open_list, next);
+            if (is_open && g > n.g)
+            {
+                continue;
+            }
+            if (!is_open)
+            {
+                open_list.push_back(next);
+            }
+            n.parent = current;
+            n.g = g;
+            n.f = g + straightDistance(next, goal);
+        }
+    }
+}
+
+// A cell is blocked by the first hard object the searcher would overlap there, unless that
+// object covers the goal itself (a goal under a hard target must stay reachable).
+bool PathFind::isBlocked(Cell cell) const
+{
+    const ObjectList overlaps =
+        WorldManager::getInstance().getCollisions(p_obj, cellPosition(cell));
+    ObjectListIterator it(&overlaps);
+    for (it.first(); !it.isDone(); it.next())
+    {
+        const Object* p_o = it.currentObject();
+        if (p_o->getSolidness() == HARD)
+        {
+            return !boxContainsPosition(getWorldBox(p_o), cellPosition(goal));
+        }
+    }
+    return false;
+}
+
+int PathFind::end(int result)
+{
+    ended = true;
+    return result;
+}
+
+PathFind::Node& PathFind::at(Cell cell)
+{
+    return node[cell.y][cell.x];
+}
+
+float PathFind::straightDistance(Cell a, Cell b)
+{
+    const double dx = static_cast<double>(a.x) - b.x;
+    const double dy = static_cast<double>(a.y) - b.y;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}
+
+Vector PathFind::cellPosition(Cell cell)
+{
+    return Vector(static_cast<float>(cell.x), static_cast<float>(cell.y));
+}
+
+bool PathFind::contains(const std::vector<Cell>& list, Cell cell)
+{
+    return std::find(list.begin(), list.end(), cell) != list.end();
 }
 
 Path PathFind::getPath() const
@@ -145,9 +277,9 @@ Path PathFind::getPath() const
     std::vector<Vector> points;
     for (Cell cell = goal; !(cell == start); cell = node[cell.y][cell.x].parent)
     {
-        points.emplace_back(static_cast<float>(cell.x), static_cast<float>(cell.y));
+        points.push_back(cellPosition(cell));
     }
-    points.emplace_back(static_cast<float>(start.x), static_cast<float>(start.y));
+    points.push_back(cellPosition(start));
     path.setPoints(std::vector<Vector>(points.rbegin(), points.rend()));
     return path;
 }
@@ -162,8 +294,23 @@ Object* PathFind::getTarget() const
     return p_target;
 }
 
-void PathFind::forgetTarget()
+void PathFind::checkTarget(const ObjectList& objects)
 {
+    if (!p_target)
+    {
+        return;
+    }
+    ObjectListIterator it(&objects);
+    for (it.first(); !it.isDone(); it.next())
+    {
+        if (it.currentObject() == p_target && p_target->getId() == target_id)
+        {
+            return;
+        }
+    }
+    LogManager::getInstance().writeLog("PathFind::checkTarget(): Warning! Target %d of object %d "
+                                       "left the world; searching for the goal cell alone.",
+                                       target_id, obj_id);
     p_target = nullptr;
 }
 

@@ -2,6 +2,7 @@
 #ifndef VL_PATH_FIND_H
 #define VL_PATH_FIND_H
 
+#include "EventPath.h" // PathResult
 #include "Path.h"
 #include "Vector.h"
 
@@ -11,6 +12,7 @@ namespace vl
 {
 
 class Object;
+class ObjectList;
 
 class PathFind
 {
@@ -33,8 +35,9 @@ public:
     Object* getObject() const;
     Object* getTarget() const;
 
-    /// Goes on toward the goal cell alone, for when the target has left the world.
-    void forgetTarget();
+    /// Forgets a target that is no longer among the objects (deleted since the search began),
+    /// with a warning; the search goes on toward the goal cell.
+    void checkTarget(const ObjectList& objects);
 
 private:
     struct Cell
@@ -52,6 +55,15 @@ private:
     };
 
     bool allocateGraph();
+    bool toCell(Vector position, Cell& cell) const;
+    Cell takeCurrent();
+    void expand(Cell current);
+    bool isBlocked(Cell cell) const;
+    int end(int result);
+    Node& at(Cell cell);
+    static float straightDistance(Cell a, Cell b);
+    static Vector cellPosition(Cell cell);
+    static bool contains(const std::vector<Cell>& list, Cell cell);
     int columnCount() const;
     int rowCount() const;
 
@@ -63,8 +75,9 @@ private:
     std::vector<Cell> open_list;         // in insertion order
     std::vector<Cell> closed_list;
     bool found;
-    bool ended; // a step has returned FOUND or NOT_FOUND
-    int obj_id; // kept for messages written while the object is being destroyed
+    bool ended;    // a step has returned FOUND or NOT_FOUND
+    int obj_id;    // kept for messages written while the object is being destroyed
+    int target_id; // tells the target from a new object at the same address
 };
 
 } // namespace vl

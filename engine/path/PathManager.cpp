@@ -1,8 +1,13 @@
 /// Time-sliced path searching.
 #include "PathManager.h"
 
+#include "Clock.h"
+#include "EventPath.h"
+#include "GameManager.h"
 #include "LogManager.h"
+#include "Object.h"
 #include "PathFind.h"
+#include "WorldManager.h"
 
 #include <algorithm>
 
@@ -10,6 +15,8 @@ namespace vl
 {
 
 PathManager::PathManager()
+    : path_list()
+    , max_time(0)
 {
     setType("PathManager");
 }
@@ -26,16 +33,88 @@ int PathManager::startUp()
     {
         return warnAlreadyStarted();
     }
-    return Manager::startUp();
+    path_list.clear();
+    max_time = GameManager::getInstance().getFrameTime() / 10;
+    Manager::startUp();
+    LogManager::getInstance().writeLog(5, "PathManager::startUp(): successfully started.");
+    return 0;
 }
 
 void PathManager::shutDown()
 {
     Manager::shutDown();
+    LogManager::getInstance().writeLog(5, "PathManager::shutDown(): successfully stopped.");
 }
 
-void PathManager::cycle(int)
+void PathManager::cycle(int budget_ms)
 {
+    const int limit = std::max(max_time, budget_ms);
+    const Clock clock;
+    const auto elapsed = [&clock]() { return clock.split() / 1000; };
+    checkTargets();
+    while (!path_list.empty() && elapsed() < limit)
+    {
+        // By position: a handler that removes a search shifts the rest down, so the search
+        // that takes its place waits for the next pass.
+        for (std::size_t i = 0; i < path_list.size(); i++)
+        {
+            PathFind* p_path_find = path_list[i];
+            const int result = p_path_find->cycleOnce();
+            if (result == NOT_FOUND || result == FOUND)
+            {
+                EventPath event;
+                event.setResult(result);
+                event.setPath(p_path_find->getPath());
+                p_path_find->getObject()->eventHandler(&event);
+            }
+            if (elapsed() > limit)
+            {
+                break;
+            }
+        }
+    }
+    if (elapsed() > limit)
+    {
+        LogManager::getInstance().writeLog(5, "PathManager::cycle(): cycle time %d exceeded.",
+                                           limit);
+    }
+}
+
+// Objects are deleted only between cycles, so a target still in the world is safe to read for
+// the whole cycle.
+void PathManager::checkTargets() const
+{
+    const bool any_target = std::any_of(path_list.begin(), path_list.end(),
+                                        [](const PathFind* p) { return p->getTarget(); });
+    if (!any_target)
+    {
+        return;
+    }
+    const ObjectList living = WorldManager::getInstance().getAllObjects(true);
+    for (PathFind* p_path_find : path_list)
+    {
+        p_path_find->checkTarget(living);
+    }
+}
+
+int PathManager::findPath(Object* p_obj, Vector goal, Object* p_target)
+{
+    LogManager& log = LogManager::getInstance();
+    if (!isStarted())
+    {
+        log.writeLog("PathManager::findPath(): PathManager not started!");
+        return -1;
+    }
+    if (!p_obj)
+    {
+        log.writeLog("PathManager::findPath(): Error! No object to search for.");
+        return -1;
+    }
+    PathFind* p_path_find = new PathFind(p_obj, goal, p_target);
+    p_obj->setPathFind(p_path_find); // releases the search the object had
+
+    path_list.push_back(p_path_find);
+    return 0;
 }
 
 int PathManager::removePath(PathFind* p_path_find)

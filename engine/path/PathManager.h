@@ -3,12 +3,14 @@
 #define VL_PATH_MANAGER_H
 
 #include "Manager.h"
+#include "Vector.h"
 
 #include <vector>
 
 namespace vl
 {
 
+class Object;
 class PathFind;
 
 class PathManager : public Manager
@@ -16,11 +18,21 @@ class PathManager : public Manager
 public:
     static PathManager& getInstance();
 
+    /// Empties the list and takes a tenth of the frame time as the least time per cycle.
     int startUp() override;
+
+    /// Stops; the searches stay with their objects (and in the list).
     void shutDown() override;
 
-    /// Works on the searches for about the given number of milliseconds.
-    void cycle(int milliseconds);
+    /// Advances the searches for the budget (at least the least time per cycle), one cell each
+    /// in turn, handing an EventPath straight to the object of every search that ends.
+    void cycle(int budget_ms);
+
+    /// Starts a search for the object toward the goal cell (and the target, if given). The
+    /// object owns the search, releasing any it had; its base eventHandler takes the path on
+    /// FOUND, follows it and releases the search. A search that cannot run (start or goal
+    /// outside the world) is logged and reports NOT_FOUND. -1 for no object or when stopped.
+    int findPath(Object* p_obj, Vector goal, Object* p_target = nullptr);
 
     /// Takes every occurrence of the search out of the list; 0 if it was there, -1 if not.
     /// The search is not deleted: its object owns it.
@@ -31,7 +43,10 @@ private:
     PathManager(const PathManager&) = delete;
     void operator=(const PathManager&) = delete;
 
+    void checkTargets() const;
+
     std::vector<PathFind*> path_list; // worked on in order; not owned
+    int max_time;                     // least milliseconds a cycle may spend
 };
 
 } // namespace vl
