@@ -156,6 +156,9 @@ const BadFile BAD_FILES[] = {
     {"simple-missing-row.txt", {EOF_LINE, SIMPLE_EOF, "\tReading frame 2 of 2, row 2 of 2."}},
     {"simple-no-final-line-feed.txt",
      {EOF_LINE, SIMPLE_EOF, "\tReading frame 1 of 1, row 1 of 1."}},
+    // A frame count of two billion reserves nothing: the file runs out first.
+    {"simple-huge-frame-count.txt",
+     {EOF_LINE, SIMPLE_EOF, "\tReading frame 2 of 2147483647, row 1 of 1."}},
     {"simple-extra-empty-line.txt",
      {"RM::loadSimpleSprite(): Error line 7!", "\tExtra file data: ''"}},
     {"simple-extra-data.txt",
@@ -172,6 +175,8 @@ const BadFile BAD_FILES[] = {
     {"robust-extra-body.txt", {"RM::loadRobustSprite(): Error! Extra BODY:", "\tline 9: xyz"}},
     {"robust-frames-zero.txt",
      {"RM::loadRobustSprite(): Error! Extra BODY:", "\tline 7: abc", "\tline 8: end"}},
+    {"robust-huge-frame-count.txt",
+     {"\tError! Line 9: No more frame data before 'end'.", NO_FRAME}},
     {"robust-height-zero.txt", {NO_FRAME}},
     {"robust-empty-body-line.txt", {"readData(): Error! Never encountered '</BODY>'."}},
     {"robust-no-body-tag.txt", {"readData(): Error line 6! Expected '<BODY>', have 'abc'."}},
