@@ -1,0 +1,154 @@
+/// The title screen and the level flow.
+#include "GameStart.h"
+
+#include "EventStep.h"
+#include "GameManager.h"
+#include "GameResources.h"
+#include "Levels.h"
+#include "LogManager.h"
+#include "ObjectListIterator.h"
+#include "WorldManager.h"
+
+#include <set>
+
+namespace
+{
+
+// Steps the end screen stays before the game ends (4 seconds at 33 ms a frame).
+const int END_STEPS = 120;
+
+} // namespace
+
+GameStart::GameStart()
+    : level(LEVEL_1)
+    , started(false)
+    , end_countdown(0)
+{
+    setPosition(vl::Vector(40, 12));
+    setAltitude(0);
+    setType("GameStart");
+    setSprite("title");
+    setSolidness(vl::SPECTRAL);
+    registerInterest(vl::KEYBOARD_EVENT);
+    registerInterest(vl::STEP_EVENT);
+}
+
+GameStart::~GameStart() = default;
+
+int GameStart::eventHandler(const vl::Event* p_event)
+{
+    if (p_event->getType() == vl::KEYBOARD_EVENT)
+    {
+        const auto* p_keyboard = static_cast<const vl::EventKeyboard*>(p_event);
+        if (p_keyboard->getKeyboardAction() == vl::KEY_PRESSED)
+        {
+            handleKey(p_keyboard->getKey());
+        }
+        return 1;
+    }
+    if (p_event->getType() == vl::STEP_EVENT)
+    {
+        step();
+        return 1;
+    }
+    return 0;
+}
+
+void GameStart::loadLevel(int n)
+{
+    setVisible(false);
+    clearAllEntities();
+    started = true;
+    level = n;
+    if (n == LEVEL_1)
+    {
+        buildLevel1();
+    }
+    else if (n == LEVEL_2)
+    {
+        vl::LogManager::getInstance().writeLog("Level 2");
+        buildLevel2();
+    }
+    else if (n == LEVEL_3)
+    {
+        vl::LogManager::getInstance().writeLog("Level 3");
+        buildLevel3();
+    }
+    else if (n > LEVEL_3)
+    {
+        setVisible(true);
+        setSprite("gameover");
+        end_countdown = END_STEPS;
+        playSound("woosh");
+    }
+}
+
+int GameStart::getLevel() const
+{
+    return level;
+}
+
+void GameStart::setLevel(int new_level)
+{
+    level = new_level;
+}
+
+bool GameStart::isStarted() const
+{
+    return started;
+}
+
+int GameStart::getEndCountdown() const
+{
+    return end_countdown;
+}
+
+void GameStart::handleKey(vl::Key key)
+{
+    if (key == vl::SPACE)
+    {
+        // Once a level runs, Space belongs to the hero (time stop).
+        if (!started)
+        {
+            loadLevel(LEVEL_1);
+        }
+    }
+    else if (key == vl::R)
+    {
+        loadLevel(level);
+    }
+    else if (key == vl::BACKSPACE)
+    {
+        loadLevel(END_SCREEN);
+    }
+}
+
+void GameStart::step()
+{
+    if (end_countdown == 1)
+    {
+        vl::GameManager::getInstance().setGameOver(true);
+    }
+    else if (end_countdown > 0)
+    {
+        end_countdown--;
+    }
+}
+
+void clearAllEntities()
+{
+    static const std::set<std::string> LEVEL_PIECES = {
+        "Hero", "Ball", "Bullet", "Switch", "Door", "Flag", "Reticle", "Turret", "Wall",
+    };
+    vl::LogManager::getInstance().writeLog("Clearing All entities");
+    vl::WorldManager& world_manager = vl::WorldManager::getInstance();
+    const vl::ObjectList objects = world_manager.getAllObjects(false);
+    vl::ObjectListIterator it(&objects);
+    for (it.first(); !it.isDone(); it.next())
+    {
+        if (LEVEL_PIECES.count(it.currentObject()->getType()) > 0)
+        {
+            world_manager.markForDelete(it.currentObject());
+        }
+    }
+}
