@@ -1,0 +1,7 @@
+/// The time-stop event.
+#include "EventStop.h"
+
+EventStop::EventStop()
+{
+    setType(TS_STOP_EVENT);
+}
