@@ -25,13 +25,13 @@ void writeResolveError(const char* origin,
                        const std::string& port,
                        int code)
 {
-    const LogManager& log = LogManager::getInstance();
-    log.writeLog("NetworkManager::%s(): Error! getaddrinfo() returned:", origin);
     if (code == EAI_SYSTEM)
     {
-        log.writeLog("\t%d - %s", errno, platform::lastErrorText().c_str());
+        writeSocketError("NetworkManager::%s(): Error! getaddrinfo() returned:", origin);
         return;
     }
+    const LogManager& log = LogManager::getInstance();
+    log.writeLog("NetworkManager::%s(): Error! getaddrinfo() returned:", origin);
     log.writeLog("\t%d - %s (host '%s', port '%s')", code, gai_strerror(code), host.c_str(),
                  port.c_str());
 }
