@@ -1,12 +1,12 @@
 /// Time to a complete path: the engine's search against libtcod's A* (diagonal cost 1.41) on
-/// the same maps. Run from the build tree: ./bench/PathBench
+/// the same maps. Times are processor time, so that other work on the machine weighs less.
+/// Run from the build tree: ./bench/PathBench [maze size, default 200]
 #include "GameManager.h"
 #include "Object.h"
 #include "PathFind.h"
 #include "WorldManager.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +16,7 @@
 #include <libtcod/path.h>
 #include <random>
 #include <string>
+#include <time.h>
 #include <utility>
 #include <vector>
 
@@ -23,7 +24,6 @@ namespace
 {
 
 using Cell = std::pair<int, int>;
-using Seconds = std::chrono::duration<double>;
 
 struct BenchMap
 {
@@ -139,16 +139,23 @@ BenchMap mazeMap(int size)
     return map;
 }
 
-// Repeats a run until about half a second has passed (at least once).
+double processSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Repeats a run until about half a second has been spent (at least once).
 template <typename Run> Timing repeat(Run run)
 {
     Timing timing{0, 0, 0, 0};
     double total = 0;
     while (timing.runs == 0 || (total < 0.5 && timing.runs < 1000))
     {
-        const auto begin = std::chrono::steady_clock::now();
+        const double begin = processSeconds();
         run(timing);
-        total += Seconds(std::chrono::steady_clock::now() - begin).count();
+        total += processSeconds() - begin;
         timing.runs++;
     }
     timing.ms = total * 1000 / timing.runs;

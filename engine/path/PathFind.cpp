@@ -106,7 +106,7 @@ bool PathFind::allocateGraph()
             boundary.getHorizontal(), boundary.getVertical());
         return false;
     }
-    node.assign(rows, std::vector<Node>(columns, Node{0, 0, {0, 0}}));
+    node.assign(rows, std::vector<Node>(columns, Node{0, 0, {0, 0}, false, false}));
     return true;
 }
 
@@ -143,6 +143,7 @@ int PathFind::cycleOnce()
     }
     const Cell current = takeCurrent();
     closed_list.push_back(current);
+    at(current).is_closed = true;
     if (current == goal)
     {
         found = true;
@@ -178,6 +179,7 @@ PathFind::Cell PathFind::takeCurrent()
     }
     const Cell current = open_list[best];
     open_list.erase(open_list.begin() + static_cast<std::ptrdiff_t>(best));
+    at(current).is_open = false;
     return current;
 }
 
@@ -188,31 +190,42 @@ void PathFind::expand(Cell current)
     const int columns = std::min(columnCount(), clampedCells(boundary.getHorizontal()));
     const int rows = std::min(rowCount(), clampedCells(boundary.getVertical()));
     const float current_g = at(current).g;
+    // Nothing moves during one expansion, so each neighbour asks the world once, also when it
+    // is asked again as the side of a diagonal step.
+    int blocked[3][3] = {{-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}};
+    const auto isBlockedAt = [&](int dx, int dy)
+    {
+        int& known = blocked[dy + 1][dx + 1];
+        if (known < 0)
+        {
+            known = isBlocked(Cell{current.x + dx, current.y + dy});
+        }
+        return known == 1;
+    };
     for (int dy = -1; dy <= 1; dy++)
     {
         for (int dx = -1; dx <= 1; dx++)
         {
             const Cell next{current.x + dx, current.y + dy};
             if ((dx == 0 && dy == 0) || next.x < 0 || next.y < 0 || next.x >= columns ||
-                next.y >= rows || contains(closed_list, next) || isBlocked(next))
+                next.y >= rows || at(next).is_closed || isBlockedAt(dx, dy))
             {
                 continue;
             }
-            if (dx != 0 && dy != 0 && isBlocked(Cell{next.x, current.y}) &&
-                isBlocked(Cell{current.x, next.y}))
+            if (dx != 0 && dy != 0 && isBlockedAt(dx, 0) && isBlockedAt(0, dy))
             {
                 continue;
             }
             const float g = straightDistance(current, next) + current_g;
             Node& n = at(next);
-            const bool is_open = contains(open_list, next);
-            if (is_open && g > n.g)
+            if (n.is_open && g > n.g)
             {
                 continue;
             }
-            if (!is_open)
+            if (!n.is_open)
             {
                 open_list.push_back(next);
+                n.is_open = true;
             }
             n.parent = current;
             n.g = g;
@@ -260,11 +273,6 @@ float PathFind::straightDistance(Cell a, Cell b)
 Vector PathFind::cellPosition(Cell cell)
 {
     return Vector(static_cast<float>(cell.x), static_cast<float>(cell.y));
-}
-
-bool PathFind::contains(const std::vector<Cell>& list, Cell cell)
-{
-    return std::find(list.begin(), list.end(), cell) != list.end();
 }
 
 Path PathFind::getPath() const

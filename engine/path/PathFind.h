@@ -49,9 +49,11 @@ private:
 
     struct Node
     {
-        float g;     // cost from the start along the best known way
-        float f;     // g plus the straight-line distance to the goal
-        Cell parent; // the cell this one was reached from
+        float g;        // cost from the start along the best known way
+        float f;        // g plus the straight-line distance to the goal
+        Cell parent;    // the cell this one was reached from
+        bool is_open;   // in open_list; answers membership without searching the list
+        bool is_closed; // in closed_list; likewise
     };
 
     bool allocateGraph();
@@ -63,7 +65,6 @@ private:
     Node& at(Cell cell);
     static float straightDistance(Cell a, Cell b);
     static Vector cellPosition(Cell cell);
-    static bool contains(const std::vector<Cell>& list, Cell cell);
     int columnCount() const;
     int rowCount() const;
 
