@@ -109,8 +109,6 @@ TEST_F(PathFindTest, DiagonalStepNeedsOneFreeSide)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        vl::WorldManager::getInstance().shutDown();
-        vl::WorldManager::getInstance().startUp();
         buildWorld(c.rows);
         vl::PathFind search(placeObject(0, 0), vl::Vector(1, 1));
         EXPECT_EQ(runToEnd(search), c.result);
@@ -142,18 +140,38 @@ TEST_F(PathFindTest, SearchEndsWhereTheObjectWouldTouchTheTarget)
     EXPECT_EQ(cellsOf(search.getPath()), (Cells{{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}}));
 }
 
-// Both ways round the wall cost the same. The lower way's cells are added later (neighbours go
-// row by row downward), and the most recent of equal cells is taken, so the lower way wins.
+// Each map has paths of equal cost; the one returned shows how ties go: among open cells of equal
+// cost the most recently opened is expanded first, and an equally cheap later way into an open
+// cell becomes its way in.
 TEST_F(PathFindTest, EqualPathsResolvedTowardTheMostRecentlyOpenedCell)
 {
-    buildWorld({
-        "...",
-        ".#.",
-        "...",
-    });
-    vl::PathFind search(placeObject(0, 1), vl::Vector(2, 1));
-    EXPECT_EQ(runToEnd(search), vl::FOUND);
-    EXPECT_EQ(cellsOf(search.getPath()), (Cells{{0, 1}, {1, 2}, {2, 1}}));
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> rows;
+        std::pair<int, int> start;
+        std::pair<int, int> goal;
+        Cells path;
+    };
+    const Case cases[] = {
+        {"round a wall", {"...", ".#.", "..."}, {0, 0}, {2, 2}, {{0, 0}, {1, 0}, {2, 1}, {2, 2}}},
+        {"in the open", {"....", "....", "...."}, {0, 1}, {3, 2}, {{0, 1}, {1, 1}, {2, 2}, {3, 2}}},
+        {"a later way into an open cell",
+         {"....", ".#..", "...."},
+         {0, 1},
+         {3, 1},
+         {{0, 1}, {1, 0}, {2, 1}, {3, 1}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        buildWorld(c.rows);
+        vl::PathFind search(
+            placeObject(c.start.first, c.start.second),
+            vl::Vector(static_cast<float>(c.goal.first), static_cast<float>(c.goal.second)));
+        EXPECT_EQ(runToEnd(search), vl::FOUND);
+        EXPECT_EQ(cellsOf(search.getPath()), c.path);
+    }
 }
 
 TEST_F(PathFindTest, BadStartGoalOrWorldEndsNotFoundWithAMessage)

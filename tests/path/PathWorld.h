@@ -24,12 +24,14 @@ protected:
         ASSERT_EQ(startEngine(), 0);
     }
 
-    /// Sizes the boundary to the rows and puts a hard object on every '#'.
+    /// Empties the world, sizes its boundary to the rows and puts a hard object on every '#'.
     void buildWorld(const std::vector<std::string>& rows) const
     {
+        vl::WorldManager& world = vl::WorldManager::getInstance();
+        world.shutDown();
+        ASSERT_EQ(world.startUp(), 0);
         const float width = rows.empty() ? 0.0f : static_cast<float>(rows[0].size());
-        vl::WorldManager::getInstance().setBoundary(
-            vl::Box(vl::Vector(), width, static_cast<float>(rows.size())));
+        world.setBoundary(vl::Box(vl::Vector(), width, static_cast<float>(rows.size())));
         for (std::size_t y = 0; y < rows.size(); y++)
         {
             for (std::size_t x = 0; x < rows[y].size(); x++)
