@@ -1,0 +1,256 @@
+/// The hero.
+#include "Hero.h"
+
+#include "Bullet.h"
+#include "EventStart.h"
+#include "EventStep.h"
+#include "EventStop.h"
+#include "GameResources.h"
+#include "GameStart.h"
+#include "ObjectListIterator.h"
+#include "Turret.h"
+#include "WorldManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+const float SIDE_STEP = 0.5f;       // cells per step sideways
+const float UP_DOWN_STEP = 0.25f;   // cells per step up or down
+const int FIRE_DELAY = 5;           // steps between shots
+const int TIME_STOP_STEPS = 60;     // from a stop to the next possible stop
+const float BULLET_SPEED = 1.0f;    // cells per step
+const float START_FRACTION = 0.25f; // of the world's extents
+
+// Direction of a shot from `from` toward `to` at bullet speed.
+vl::Vector aim(vl::Vector from, vl::Vector to)
+{
+    vl::Vector d = to - from;
+    d.normalize();
+    d.scale(BULLET_SPEED);
+    return d;
+}
+
+} // namespace
+
+Hero::Hero()
+    : facing(1)
+    , fire_delay(FIRE_DELAY)
+    , fire_countdown(FIRE_DELAY)
+    , time_stop_timer(0)
+    , p_reticle(nullptr)
+{
+    playSound("woosh");
+    setSprite("heroR");
+    setType("Hero");
+    setVelocity(vl::Vector(0, 0));
+    const vl::Box boundary = vl::WorldManager::getInstance().getBoundary();
+    setPosition(vl::Vector(std::trunc(boundary.getHorizontal()) * START_FRACTION,
+                           std::trunc(boundary.getVertical()) * START_FRACTION));
+    setSolidness(vl::HARD);
+    registerInterest(vl::KEYBOARD_EVENT);
+    registerInterest(vl::STEP_EVENT);
+    registerInterest(vl::MOUSE_EVENT);
+    p_reticle = new Reticle();
+}
+
+Hero::~Hero() = default;
+
+int Hero::eventHandler(const vl::Event* p_event)
+{
+    const std::string type = p_event->getType();
+    if (type == vl::KEYBOARD_EVENT)
+    {
+        handleKeyboard(static_cast<const vl::EventKeyboard*>(p_event));
+        return 1;
+    }
+    if (type == vl::COLLISION_EVENT)
+    {
+        handleCollision(static_cast<const vl::EventCollision*>(p_event));
+        return 1;
+    }
+    if (type == vl::STEP_EVENT)
+    {
+        step();
+        return 1;
+    }
+    if (type == vl::MOUSE_EVENT)
+    {
+        handleMouse(static_cast<const vl::EventMouse*>(p_event));
+        return 1;
+    }
+    return 0;
+}
+
+void Hero::handleKeyboard(const vl::EventKeyboard* p_keyboard)
+{
+    const vl::Key key = p_keyboard->getKey();
+    if (p_keyboard->getKeyboardAction() == vl::KEY_HELD)
+    {
+        if (key == vl::A)
+        {
+            moveX(-SIDE_STEP);
+            face(-1); // also when the move was blocked
+        }
+        else if (key == vl::D)
+        {
+            moveX(SIDE_STEP);
+            face(1);
+        }
+        else if (key == vl::S)
+        {
+            moveY(UP_DOWN_STEP);
+        }
+        else if (key == vl::W)
+        {
+            moveY(-UP_DOWN_STEP);
+        }
+    }
+    else if (p_keyboard->getKeyboardAction() == vl::KEY_PRESSED && key == vl::SPACE)
+    {
+        stopTime();
+    }
+}
+
+void Hero::handleCollision(const vl::EventCollision* p_collision)
+{
+    if (p_collision->getObject1()->getType() != "Flag" &&
+        p_collision->getObject2()->getType() != "Flag")
+    {
+        return;
+    }
+    const vl::ObjectList controllers = vl::WorldManager::getInstance().objectsOfType("GameStart");
+    vl::ObjectListIterator it(&controllers);
+    for (it.first(); !it.isDone(); it.next())
+    {
+        auto* p_game_start = static_cast<GameStart*>(it.currentObject());
+        p_game_start->setLevel(p_game_start->getLevel() + 1);
+        p_game_start->loadLevel(p_game_start->getLevel());
+    }
+}
+
+// The second attempt at the same target is the game's rule: after a successful move it reports
+// the soft pieces the hero stands on a second time, which is what advances two level numbers
+// on the flag.
+void Hero::moveX(float dx)
+{
+    const vl::Vector p(getPosition().getX() + dx, getPosition().getY());
+    const float w = vl::WorldManager::getInstance().getBoundary().getHorizontal();
+    vl::WorldManager& world_manager = vl::WorldManager::getInstance();
+    if (p.getX() > 1 && p.getX() < w - 1)
+    {
+        world_manager.moveObject(this, p);
+    }
+    if (p.getX() > 1 && p.getX() < w)
+    {
+        world_manager.moveObject(this, p);
+    }
+}
+
+void Hero::moveY(float dy)
+{
+    const vl::Vector p(getPosition().getX(), getPosition().getY() + dy);
+    const float h = vl::WorldManager::getInstance().getBoundary().getVertical();
+    vl::WorldManager& world_manager = vl::WorldManager::getInstance();
+    if (p.getY() > 1 && p.getY() < h - 3)
+    {
+        world_manager.moveObject(this, p);
+    }
+    if (p.getY() > 1 && p.getY() < h)
+    {
+        world_manager.moveObject(this, p);
+    }
+}
+
+void Hero::fireTurrets()
+{
+    const vl::ObjectList turrets = vl::WorldManager::getInstance().objectsOfType("Turret");
+    vl::ObjectListIterator it(&turrets);
+    for (it.first(); !it.isDone(); it.next())
+    {
+        auto* p_turret = static_cast<Turret*>(it.currentObject());
+        p_turret->setTarget(getPosition());
+        if (!p_turret->isFrozen())
+        {
+            auto* p_bullet = new Bullet(p_turret->getPosition());
+            p_bullet->setFromHero(false);
+            p_bullet->setVelocity(aim(p_turret->getPosition(), p_turret->getTarget()));
+        }
+    }
+}
+
+int Hero::getFacing() const
+{
+    return facing;
+}
+
+int Hero::getFireCountdown() const
+{
+    return fire_countdown;
+}
+
+int Hero::getTimeStopTimer() const
+{
+    return time_stop_timer;
+}
+
+Reticle* Hero::getReticle() const
+{
+    return p_reticle;
+}
+
+void Hero::handleMouse(const vl::EventMouse* p_mouse)
+{
+    if (p_mouse->getMouseAction() != vl::CLICKED || p_mouse->getMouseButton() != vl::LEFT)
+    {
+        return;
+    }
+    if (fire_countdown > 0)
+    {
+        return;
+    }
+    fire_countdown = fire_delay;
+    fireTurrets();
+    auto* p_bullet = new Bullet(getPosition());
+    p_bullet->setVelocity(aim(getPosition(), p_mouse->getMousePosition()));
+    playSound("gun");
+}
+
+void Hero::step()
+{
+    fire_countdown = std::max(fire_countdown - 1, 0);
+    time_stop_timer = time_stop_timer - 1;
+    if (time_stop_timer == 1)
+    {
+        const EventStart start;
+        vl::WorldManager::getInstance().onEvent(&start);
+        fireTurrets();
+    }
+    else
+    {
+        time_stop_timer = std::max(time_stop_timer, 0);
+    }
+}
+
+void Hero::face(int new_facing)
+{
+    if (facing != new_facing)
+    {
+        setSprite(new_facing == 1 ? "heroR" : "heroL");
+    }
+    facing = new_facing;
+}
+
+void Hero::stopTime()
+{
+    if (time_stop_timer > 0)
+    {
+        return;
+    }
+    time_stop_timer = TIME_STOP_STEPS;
+    const EventStop stop;
+    vl::WorldManager::getInstance().onEvent(&stop);
+    playSound("time");
+}
