@@ -13,7 +13,7 @@ namespace vl
 namespace
 {
 
-const int STYLE_DEFAULT = 5;    // title bar and close button
+const int STYLE_DEFAULT = 5; // title bar and close button
 const int STYLE_FULLSCREEN = 8;
 
 // Lower-case colour names as configuration files spell them, in Color order.
@@ -37,14 +37,76 @@ const char* boolText(bool value)
     return value ? "true" : "false";
 }
 
-// Applies the value of key to setting when the text names it with a non-empty value.
-template <typename Convert>
-void applyKey(const std::string& text, const char* key, Convert convert)
+// Each applies the key's value to its setting; a missing key or an empty value changes nothing.
+
+void applyInt(const std::string& text, const char* key, int& setting)
 {
     const std::string value = match(text, key);
     if (!value.empty())
     {
-        convert(value);
+        setting = std::atoi(value.c_str());
+    }
+}
+
+void applyFloat(const std::string& text, const char* key, float& setting)
+{
+    const std::string value = match(text, key);
+    if (!value.empty())
+    {
+        setting = static_cast<float>(std::atof(value.c_str()));
+    }
+}
+
+void applyBool(const std::string& text, const char* key, bool& setting)
+{
+    const std::string value = match(text, key);
+    if (!value.empty())
+    {
+        setting = value == "true";
+    }
+}
+
+void applyText(const std::string& text, const char* key, std::string& setting)
+{
+    const std::string value = match(text, key);
+    if (!value.empty())
+    {
+        setting = value;
+    }
+}
+
+void applyColor(const std::string& text, int& setting)
+{
+    const std::string value = match(text, "window_background_color");
+    if (value.empty())
+    {
+        return;
+    }
+    const int color = colorNumber(value);
+    if (color < 0)
+    {
+        LogManager::getInstance().writeLog("loadConfig(): Unsupported window color '%s'",
+                                           value.c_str());
+        return;
+    }
+    setting = color;
+}
+
+void applyStyle(const std::string& text, int& setting)
+{
+    const std::string value = match(text, "window_style");
+    if (value == "fullscreen")
+    {
+        setting = STYLE_FULLSCREEN;
+    }
+    else if (value == "default")
+    {
+        setting = STYLE_DEFAULT;
+    }
+    else if (!value.empty())
+    {
+        LogManager::getInstance().writeLog("loadConfig(): Unsupported window style '%s'",
+                                           value.c_str());
     }
 }
 
@@ -115,63 +177,32 @@ void Config::loadConfig(std::string new_config_string)
         new_config_string = readConfig();
     }
     config_string = new_config_string;
+    if (config_string.empty())
+    {
+        return; // nothing to apply; an empty text would look keys up in an older parse
+    }
     const std::string& text = config_string;
     match(text, "");
 
-    const auto to_int = [](int& setting) {
-        return [&setting](const std::string& v) { setting = std::atoi(v.c_str()); };
-    };
-    const auto to_bool = [](bool& setting) {
-        return [&setting](const std::string& v) { setting = v == "true"; };
-    };
-    const auto to_text = [](std::string& setting) {
-        return [&setting](const std::string& v) { setting = v; };
-    };
-
-    applyKey(text, "frame_time", to_int(frame_time));
-    applyKey(text, "font_scale", [this](const std::string& v) {
-        font_scale = static_cast<float>(std::atof(v.c_str()));
-    });
-    applyKey(text, "window_horizontal_pixels", to_int(window_horizontal_pixels));
-    applyKey(text, "window_vertical_pixels", to_int(window_vertical_pixels));
-    applyKey(text, "window_horizontal_chars", to_int(window_horizontal_chars));
-    applyKey(text, "window_vertical_chars", to_int(window_vertical_chars));
-    applyKey(text, "window_background_color", [this](const std::string& v) {
-        const int color = colorNumber(v);
-        if (color < 0)
-        {
-            LogManager::getInstance().writeLog("loadConfig(): Unsupported window color '%s'",
-                                               v.c_str());
-            return;
-        }
-        window_background_color = color;
-    });
-    applyKey(text, "window_style", [this](const std::string& v) {
-        if (v == "fullscreen")
-        {
-            window_style = STYLE_FULLSCREEN;
-        }
-        else if (v == "default")
-        {
-            window_style = STYLE_DEFAULT;
-        }
-        else
-        {
-            LogManager::getInstance().writeLog("loadConfig(): Unsupported window style '%s'",
-                                               v.c_str());
-        }
-    });
-    applyKey(text, "window_title", to_text(window_title));
-    applyKey(text, "show_mouse", to_bool(show_mouse));
-    applyKey(text, "headless", to_bool(headless));
-    applyKey(text, "font_file", to_text(font_file));
-    applyKey(text, "logfile", to_text(logfile));
-    applyKey(text, "random_seed", to_int(random_seed));
-    applyKey(text, "networking", to_bool(networking));
-    applyKey(text, "grid_width", to_int(grid_width));
-    applyKey(text, "grid_height", to_int(grid_height));
-    applyKey(text, "quadtree_depth", to_int(quadtree_depth));
-    applyKey(text, "quadtree_threshold", to_int(quadtree_threshold));
+    applyInt(text, "frame_time", frame_time);
+    applyFloat(text, "font_scale", font_scale);
+    applyInt(text, "window_horizontal_pixels", window_horizontal_pixels);
+    applyInt(text, "window_vertical_pixels", window_vertical_pixels);
+    applyInt(text, "window_horizontal_chars", window_horizontal_chars);
+    applyInt(text, "window_vertical_chars", window_vertical_chars);
+    applyColor(text, window_background_color);
+    applyStyle(text, window_style);
+    applyText(text, "window_title", window_title);
+    applyBool(text, "show_mouse", show_mouse);
+    applyBool(text, "headless", headless);
+    applyText(text, "font_file", font_file);
+    applyText(text, "logfile", logfile);
+    applyInt(text, "random_seed", random_seed);
+    applyBool(text, "networking", networking);
+    applyInt(text, "grid_width", grid_width);
+    applyInt(text, "grid_height", grid_height);
+    applyInt(text, "quadtree_depth", quadtree_depth);
+    applyInt(text, "quadtree_threshold", quadtree_threshold);
 }
 
 void Config::print() const

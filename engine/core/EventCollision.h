@@ -26,9 +26,9 @@ public:
     void setPosition(Vector new_pos);
 
 private:
-    Vector pos;      // where the moving object is being moved to
-    Object* p_obj1;  // the object that moves
-    Object* p_obj2;  // the object it runs into
+    Vector pos;     // where the moving object is being moved to
+    Object* p_obj1; // the object that moves
+    Object* p_obj2; // the object it runs into
 };
 
 } // namespace vl

@@ -87,7 +87,8 @@ int GameManager::startUp()
 
     char cwd[256];
     log.writeLog(1, "Working directory:");
-    log.writeLog(1, "  %s", platform::currentDirectory(cwd, sizeof(cwd)) ? cwd : "(full path too long)");
+    log.writeLog(1, "  %s",
+                 platform::currentDirectory(cwd, sizeof(cwd)) ? cwd : "(full path too long)");
     log.writeLog(1, "Log Manager started.");
 
     frame_time = config.getFrameTime();
@@ -109,7 +110,8 @@ int GameManager::startUp()
     seedRandom();
     if (platform::beginTimerResolution() != 0)
     {
-        log.writeLog(1, "GameManager()::startUp(): Warning!  timeBeginPeriod() cannot accept 1 msec.");
+        log.writeLog(1,
+                     "GameManager()::startUp(): Warning!  timeBeginPeriod() cannot accept 1 msec.");
     }
 
     game_over = false;
@@ -166,7 +168,8 @@ void GameManager::shutDown()
     game_over = true;
     if (platform::endTimerResolution() != 0)
     {
-        log.writeLog(1, "GameManager()::shutDown(): Warning! timeEndPeriod() cannot accept 1 msec.");
+        log.writeLog(1,
+                     "GameManager()::shutDown(): Warning! timeEndPeriod() cannot accept 1 msec.");
     }
     stopOne(PathManager::getInstance(), "Path manager stopped");
     stopOne(WorldManager::getInstance(), "World manager stopped");
@@ -208,7 +211,8 @@ void GameManager::pollNetwork(const Clock& clock) const
         }
         if (clock.split() >= deadline)
         {
-            LogManager::getInstance().writeLog("GameManager::run(): Warning! Residual network data.");
+            LogManager::getInstance().writeLog(
+                "GameManager::run(): Warning! Residual network data.");
             return;
         }
     }
@@ -248,17 +252,19 @@ void GameManager::run()
             platform::sleepMilliseconds(remaining / 1000);
             const int after = clock.split();
             // Sleeping is by whole milliseconds: carry both the oversleep and the fraction
-            // not slept into the next frame, so the mean period stays on frame_time.
+            // not slept (negative) into the next frame, so the mean period stays on frame_time.
             adjust_time = (after - before) - remaining;
         }
-        else if (adjust_time != 0)
+        else
         {
-            adjust_time = 0; // an overrun right after an oversleep is not reported
-        }
-        else if (frame_time > 0 && step_count > 0)
-        {
-            log.writeLog("GameManager::run(): Can't keep up! frame_time %d ms, split %d ms",
-                         frame_time, split / 1000);
+            // An overrun right after an oversleep is the sleep's fault, not the frame's.
+            const bool overslept = adjust_time > 0;
+            if (!overslept && frame_time > 0 && step_count > 0)
+            {
+                log.writeLog("GameManager::run(): Can't keep up! frame_time %d ms, split %d ms",
+                             frame_time, split / 1000);
+            }
+            adjust_time = 0;
         }
         step_count++;
     }

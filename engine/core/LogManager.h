@@ -40,10 +40,10 @@ private:
     void closeFiles();
 
     bool do_flush;
-    int log_level;          // messages above this level are suppressed
-    bool log_time_string;   // prefix lines with the time of day
-    bool log_step_count;    // prefix lines with the frame number
-    std::FILE* p_f;         // the open log file, or null
+    int log_level;                                 // messages above this level are suppressed
+    bool log_time_string;                          // prefix lines with the time of day
+    bool log_step_count;                           // prefix lines with the frame number
+    std::FILE* p_f;                                // the open log file, or null
     std::map<std::string, std::FILE*> extra_files; // further open log files
 };
 

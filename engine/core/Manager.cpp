@@ -137,8 +137,9 @@ int Manager::onEvent(const Event* p_event) const
     }
     if (!isValid(event_type))
     {
-        LogManager::getInstance().writeLog(1, "Manager(%s)::onEvent(): Error! Event type %s not valid.",
-                                           type.c_str(), event_type.c_str());
+        LogManager::getInstance().writeLog(
+            1, "Manager(%s)::onEvent(): Error! Event type %s not valid.", type.c_str(),
+            event_type.c_str());
         return 0;
     }
     int count = 0;

@@ -27,6 +27,7 @@ public:
     virtual void shutDown();
 
     std::string getType() const;
+    void setType(std::string new_type);
     bool isStarted() const;
 
     int registerInterest(Object* p_o, std::string event_type);
@@ -36,8 +37,6 @@ public:
     int onEvent(const Event* p_event) const;
 
 protected:
-    void setType(std::string new_type);
-
     /// Writes the derived managers' "already started" warning; always -1.
     int warnAlreadyStarted() const;
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,8 +15,9 @@ namespace vl
 namespace
 {
 
-// The pairs of the last parse, in text order.
-std::vector<std::pair<std::string, std::string>> match_pairs;
+// The last parse: its text without white space, and the pairs as views into that text.
+std::string match_text;
+std::vector<std::pair<std::string_view, std::string_view>> match_pairs;
 
 std::string withoutWhiteSpace(const std::string& text)
 {
@@ -31,58 +33,58 @@ std::string withoutWhiteSpace(const std::string& text)
     return result;
 }
 
-// The non-empty runs of text between separators.
-std::vector<std::string> splitSkippingEmpty(const std::string& text, char separator)
+// The run of characters up to the next separator, skipping separators in front of it;
+// rest keeps what follows the run.
+std::string_view nextRun(std::string_view& rest, char separator)
 {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start <= text.size())
-    {
-        std::size_t end = text.find(separator, start);
-        if (end == std::string::npos)
-        {
-            end = text.size();
-        }
-        if (end > start)
-        {
-            parts.push_back(text.substr(start, end - start));
-        }
-        start = end + 1;
-    }
-    return parts;
+    const std::size_t start = std::min(rest.find_first_not_of(separator), rest.size());
+    const std::size_t end = std::min(rest.find(separator, start), rest.size());
+    const std::string_view run = rest.substr(start, end - start);
+    rest.remove_prefix(end);
+    return run;
+}
+
+int length(std::string_view text)
+{
+    return static_cast<int>(text.size());
 }
 
 void parse(const std::string& raw_text)
 {
     const LogManager& log_manager = LogManager::getInstance();
-    const std::string text = withoutWhiteSpace(raw_text);
     match_pairs.clear();
-    const long elements = std::count(text.begin(), text.end(), ',') + 1;
+    match_text = withoutWhiteSpace(raw_text);
+    const long elements = std::count(match_text.begin(), match_text.end(), ',') + 1;
     log_manager.writeLog(25, "match(): number of elements allocated is %ld", elements);
-    int item = 0;
-    for (const std::string& element : splitSkippingEmpty(text, ','))
+    std::string_view rest = match_text;
+    for (int item = 0;; item++)
     {
+        std::string_view element = nextRun(rest, ',');
+        if (element.empty())
+        {
+            break; // only commas were left
+        }
         log_manager.writeLog(25, "\titem number %d", item);
-        log_manager.writeLog(28, "\tp_element is '%s' (%p)", element.c_str(),
-                             static_cast<const void*>(element.c_str()));
-        const std::vector<std::string> parts = splitSkippingEmpty(element, ':');
-        if (parts.empty())
+        log_manager.writeLog(28, "\tp_element is '%.*s' (%p)", length(element), element.data(),
+                             static_cast<const void*>(element.data()));
+        const std::string_view key = nextRun(element, ':');
+        if (key.empty())
         {
             break; // an element of colons only ends the parse
         }
-        log_manager.writeLog(28, "\ttoken is '%s' (%p)", parts[0].c_str(),
-                             static_cast<const void*>(parts[0].c_str()));
-        const std::string value = parts.size() > 1 ? parts[1] : "";
-        log_manager.writeLog(25, "\tkey %s", parts[0].c_str());
-        log_manager.writeLog(25, "\tval %s", value.c_str());
-        match_pairs.emplace_back(parts[0], value);
-        item++;
+        log_manager.writeLog(28, "\ttoken is '%.*s' (%p)", length(key), key.data(),
+                             static_cast<const void*>(key.data()));
+        log_manager.writeLog(25, "\tkey %.*s", length(key), key.data());
+        const std::string_view value = nextRun(element, ':');
+        log_manager.writeLog(25, "\tval %.*s", length(value), value.data());
+        match_pairs.emplace_back(key, value);
     }
     log_manager.writeLog(25, "match(): parsed.");
     for (std::size_t i = 0; i < match_pairs.size(); i++)
     {
-        log_manager.writeLog(28, "\t%zu  %s : %s", i, match_pairs[i].first.c_str(),
-                             match_pairs[i].second.c_str());
+        const auto& [key, value] = match_pairs[i];
+        log_manager.writeLog(28, "\t%zu  %.*s : %.*s", i, length(key), key.data(), length(value),
+                             value.data());
     }
 }
 
@@ -100,11 +102,12 @@ std::string match(std::string text, std::string key)
                          match_pairs.size());
     for (std::size_t i = 0; i < match_pairs.size(); i++)
     {
-        log_manager.writeLog(28, "match(): %zu: %s == %s?", i, match_pairs[i].first.c_str(),
+        const auto& [pair_key, value] = match_pairs[i];
+        log_manager.writeLog(28, "match(): %zu: %.*s == %s?", i, length(pair_key), pair_key.data(),
                              key.c_str());
-        if (match_pairs[i].first == key)
+        if (pair_key == key)
         {
-            return match_pairs[i].second;
+            return std::string(value);
         }
     }
     return "";

@@ -38,8 +38,8 @@ std::int32_t monotonicMicroseconds()
 {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    const std::uint64_t micros =
-        static_cast<std::uint64_t>(now.tv_sec) * 1000000u + static_cast<std::uint64_t>(now.tv_nsec) / 1000u;
+    const std::uint64_t micros = static_cast<std::uint64_t>(now.tv_sec) * 1000000u +
+                                 static_cast<std::uint64_t>(now.tv_nsec) / 1000u;
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(micros));
 }
 

@@ -101,10 +101,10 @@ Vector getNormal(const Object* p_object, const Object* p_other)
         float x, y;
         Vector normal;
     } neighbours[] = {
-        {cx, cy - h, Vector(0, -1)},     {cx, cy + h, Vector(0, 1)},
-        {cx - w, cy, Vector(-1, 0)},     {cx + w, cy, Vector(1, 0)},
+        {cx, cy - h, Vector(0, -1)},      {cx, cy + h, Vector(0, 1)},
+        {cx - w, cy, Vector(-1, 0)},      {cx + w, cy, Vector(1, 0)},
         {cx - w, cy - h, Vector(-1, -1)}, {cx + w, cy - h, Vector(1, -1)},
-        {cx - w, cy + h, Vector(-1, 1)}, {cx + w, cy + h, Vector(1, 1)},
+        {cx - w, cy + h, Vector(-1, 1)},  {cx + w, cy + h, Vector(1, 1)},
     };
     for (const auto& neighbour : neighbours)
     {

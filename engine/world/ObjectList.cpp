@@ -1,6 +1,7 @@
 /// Object list storage, growth and removal.
 #include "ObjectList.h"
 
+#include <climits>
 #include <cstdlib>
 
 namespace vl
@@ -64,6 +65,10 @@ void ObjectList::copyFrom(const ObjectList& other)
 
 int ObjectList::grow()
 {
+    if (max_count > INT_MAX / 2)
+    {
+        return -1;
+    }
     // An empty storage (failed first allocation) starts again at one entry.
     const int new_max = max_count > 0 ? max_count * 2 : 1;
     void* p_new = std::realloc(p_obj, sizeof(Object*) * new_max);

@@ -1,27 +1,37 @@
 // Start-up, the frame loop and shut-down of the whole engine, headless.
+#include "GameManager.h"
+
 #include "EngineFixture.h"
 #include "EventStep.h"
-#include "GameManager.h"
 #include "LogManager.h"
 #include "LogReader.h"
+#include "NetworkManager.h"
 #include "Object.h"
+#include "Platform.h"
 #include "WorldManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <regex>
+#include <set>
 
 namespace
 {
 
 using vltest::EngineFixture;
 
-// Records the step numbers it sees and ends the game after a number of steps.
+// Records the step numbers it sees and ends the game after a number of steps; may make
+// chosen frames overrun by working (sleeping) through them.
 class StepCounter : public vl::Object
 {
 public:
-    explicit StepCounter(int stop_after)
+    explicit StepCounter(int stop_after, std::set<int> slow_steps = {}, int slow_ms = 0)
         : stop_after(stop_after)
+        , slow_steps(std::move(slow_steps))
+        , slow_ms(slow_ms)
     {
         vl::GameManager::getInstance().registerInterest(this, vl::STEP_EVENT);
     }
@@ -32,7 +42,12 @@ public:
         {
             return 0;
         }
-        steps.push_back(static_cast<const vl::EventStep*>(p_event)->getStepCount());
+        const int step = static_cast<const vl::EventStep*>(p_event)->getStepCount();
+        steps.push_back(step);
+        if (slow_steps.count(step) > 0)
+        {
+            vl::platform::sleepMilliseconds(slow_ms);
+        }
         if (static_cast<int>(steps.size()) == stop_after)
         {
             vl::GameManager::getInstance().setGameOver();
@@ -44,6 +59,8 @@ public:
 
 private:
     int stop_after;
+    std::set<int> slow_steps;
+    int slow_ms;
 };
 
 // Index of the first message equal to text, or -1.
@@ -121,7 +138,82 @@ TEST_F(GameManagerTest, SecondStartUpWarnsAndFails)
 TEST_F(GameManagerTest, FailsWhenTheLogCannotBeOpened)
 {
     setenv("VELLUMAR_LOG", path("missing-dir/test.log").c_str(), 1);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(startEngine(), -1);
+    vl::GameManager::getInstance().shutDown(); // allowed after a failed start
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Error starting log manager!"), std::string::npos) << err;
+    EXPECT_NE(err.find("** Game engine stopped **"), std::string::npos) << err;
+}
+
+TEST_F(GameManagerTest, ReportsOverrunsExceptInTheFirstFrame)
+{
+    writeConfig("headless:true,\nframe_time:5,\n");
+    ASSERT_EQ(startEngine(), 0);
+    // Frame 0 overruns (never reported); frames 3 and 4 overrun back to back, so frame 4
+    // follows a frame that did not oversleep and must be reported.
+    new StepCounter(7, {0, 3, 4}, 25);
+    vl::GameManager::getInstance().run();
+    vl::GameManager::getInstance().shutDown();
+
+    const std::regex report(R"(\d\d:\d\d:\d\d +(\d+) GameManager::run\(\): Can't keep up! )"
+                            R"(frame_time 5 ms, split (\d+) ms)");
+    std::set<int> reported_frames;
+    for (const std::string& line : vltest::readLines(logPath()))
+    {
+        std::smatch m;
+        if (std::regex_match(line, m, report))
+        {
+            reported_frames.insert(std::stoi(m[1]));
+            EXPECT_GE(std::stoi(m[2]), 5) << line;
+        }
+    }
+    EXPECT_EQ(reported_frames.count(0), 0u);
+    EXPECT_EQ(reported_frames.count(4), 1u);
+}
+
+TEST_F(GameManagerTest, FrameTimeZeroNeverSleepsNorReports)
+{
+    writeConfig("headless:true,\nframe_time:0,\n");
+    ASSERT_EQ(startEngine(), 0);
+    new StepCounter(1000, {0, 1, 2}, 5);
+    const auto start = std::chrono::steady_clock::now();
+    vl::GameManager::getInstance().run();
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(vl::GameManager::getInstance().getStepCount(), 1000);
+    // Sleeping even 1 ms per frame would take a second.
+    EXPECT_LT(elapsed, std::chrono::milliseconds(1000));
+    EXPECT_FALSE(logHas("Can't keep up!"));
+}
+
+TEST_F(GameManagerTest, SeedsTheRandomGeneratorFromTheConfiguration)
+{
+    writeConfig("headless:true,\nrandom_seed:1234,\n");
+    vl::LogManager::getInstance().setLogLevel(10);
+    ASSERT_EQ(startEngine(), 0);
+    const int first = std::rand();
+    std::srand(1234);
+    EXPECT_EQ(first, std::rand());
+    EXPECT_TRUE(logHas("GameManager()::startUp(): srand() seed with 1234"));
+}
+
+TEST_F(GameManagerTest, NetworkManagerRunsOnlyWithNetworking)
+{
+    writeConfig("headless:true,\nnetworking:true,\n");
+    vl::LogManager::getInstance().setLogLevel(1);
+    ASSERT_EQ(startEngine(), 0);
+    EXPECT_TRUE(vl::NetworkManager::getInstance().isStarted());
+    new StepCounter(3);
+    vl::GameManager::getInstance().run();
+    vl::GameManager::getInstance().shutDown();
+    EXPECT_FALSE(vl::NetworkManager::getInstance().isStarted());
+    const std::vector<std::string> messages = logMessages();
+    const int started = indexOf(messages, "Network manager started.");
+    const int stopped = indexOf(messages, "Network manager stopped");
+    EXPECT_LT(indexOf(messages, "Input manager started."), started);
+    EXPECT_LT(started, indexOf(messages, "Resource manager started."));
+    EXPECT_LT(indexOf(messages, "Resource manager stopped"), stopped);
+    EXPECT_LT(stopped, indexOf(messages, "Input manager stopped"));
 }
 
 TEST_F(GameManagerTest, SizesTheWorldToTheWindowInCells)

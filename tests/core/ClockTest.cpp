@@ -1,0 +1,32 @@
+// The microsecond stopwatch and the time-of-day text.
+#include "Clock.h"
+
+#include "Platform.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace
+{
+
+TEST(ClockTest, SplitKeepsRunningAndDeltaRestarts)
+{
+    vl::Clock clock;
+    vl::platform::sleepMilliseconds(20);
+    const int first = clock.split();
+    const int second = clock.split();
+    EXPECT_GE(first, 20000);
+    EXPECT_GE(second, first);
+
+    const int elapsed = clock.delta();
+    EXPECT_GE(elapsed, second);
+    EXPECT_LT(clock.split(), elapsed); // counting from the restart
+}
+
+TEST(ClockTest, TimeStringIsHoursMinutesSeconds)
+{
+    EXPECT_TRUE(std::regex_match(vl::getTimeString(), std::regex(R"(\d\d:\d\d:\d\d)")));
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+// The log: where lines go, their prefixes, the level filter and writeLog's results.
+#include "LogManager.h"
+
+#include "Config.h"
+#include "EngineFixture.h"
+#include "LogReader.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace
+{
+
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+
+class LogManagerTest : public vltest::EngineFixture
+{
+protected:
+    void TearDown() override
+    {
+        if (log.isStarted())
+        {
+            log.shutDown();
+        }
+        EngineFixture::TearDown();
+    }
+
+    vl::LogManager& log = vl::LogManager::getInstance();
+};
+
+TEST_F(LogManagerTest, BeforeStartUpLinesGoToStandardErrorWithBothPrefixes)
+{
+    CaptureStderr();
+    const int result = log.writeLog("hello %d", 42);
+    const std::string err = GetCapturedStderr();
+    EXPECT_EQ(result, 8);
+    EXPECT_TRUE(std::regex_match(err, std::regex(R"(\d\d:\d\d:\d\d    0 hello 42\n)"))) << err;
+}
+
+TEST_F(LogManagerTest, LevelFilterAndResults)
+{
+    struct Case
+    {
+        int log_level;
+        int message_level; // -1: the unleveled form
+        bool written;
+    };
+    const Case cases[] = {
+        {0, -1, true}, {0, 0, true}, {0, 1, false}, {0, 30, false},
+        {5, -1, true}, {5, 5, true}, {5, 6, false}, {30, 30, true},
+    };
+    ASSERT_EQ(log.startUp(), 0);
+    std::vector<std::string> expected_lines;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("log level " + std::to_string(c.log_level) + ", message level " +
+                     std::to_string(c.message_level));
+        log.setLogLevel(c.log_level);
+        EXPECT_EQ(log.getLogLevel(), c.log_level);
+        const std::string text =
+            "m" + std::to_string(c.log_level) + "-" + std::to_string(c.message_level + 1);
+        const int result = c.message_level < 0 ? log.writeLog("%s", text.c_str())
+                                               : log.writeLog(c.message_level, "%s", text.c_str());
+        EXPECT_EQ(result, c.written ? static_cast<int>(text.size()) : 0);
+        if (c.written)
+        {
+            expected_lines.push_back(text);
+        }
+    }
+    EXPECT_EQ(logMessages(), expected_lines);
+}
+
+TEST_F(LogManagerTest, EveryLineCarriesTimeAndFramePrefixes)
+{
+    ASSERT_EQ(log.startUp(), 0);
+    EXPECT_EQ(log.writeLog("%s", ""), 0); // an empty message: only the prefixes
+    EXPECT_EQ(log.writeLog("%s and %c", "text", '!'), 10);
+    log.shutDown();
+    const std::vector<std::string> lines = vltest::readLines(logPath());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(\d\d:\d\d:\d\d    0 )"))) << lines[0];
+    EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(\d\d:\d\d:\d\d    0 text and !)")))
+        << lines[1];
+}
+
+TEST_F(LogManagerTest, UnopenableFileFailsStartUpWithAWarningOnStandardError)
+{
+    const std::string bad = path("missing-dir/x.log");
+    setenv("VELLUMAR_LOG", bad.c_str(), 1);
+    CaptureStderr();
+    EXPECT_EQ(log.startUp(), -1);
+    const std::string err = GetCapturedStderr();
+    EXPECT_FALSE(log.isStarted());
+    EXPECT_NE(err.find("LogManager::startup(): Warning! Unable to open file '" + bad + "'."),
+              std::string::npos)
+        << err;
+}
+
+TEST_F(LogManagerTest, LogFileFromEnvironmentOrConfiguration)
+{
+    unsetenv("VELLUMAR_LOG");
+    vl::Config::getInstance().loadConfig("logfile:" + path("configured.log") + ",");
+    ASSERT_EQ(log.startUp(), 0);
+    log.writeLog("into the configured file");
+    log.shutDown();
+    EXPECT_EQ(vltest::readLogMessages(path("configured.log")),
+              std::vector<std::string>{"into the configured file"});
+}
+
+TEST_F(LogManagerTest, SecondStartUpWarnsAndKeepsTheFile)
+{
+    ASSERT_EQ(log.startUp(), 0);
+    log.writeLog("before");
+    EXPECT_EQ(log.startUp(), -1);
+    log.writeLog("after");
+    EXPECT_EQ(logMessages(), (std::vector<std::string>{
+                                 "before",
+                                 "LogManager::startup(): Warning! LogManager already started.",
+                                 "after",
+                             }));
+}
+
+TEST_F(LogManagerTest, RestartTruncatesAndStoppedLogWritesToStandardError)
+{
+    log.setLogLevel(5);
+    ASSERT_EQ(log.startUp(), 0);
+    log.writeLog("first run");
+    log.shutDown();
+    EXPECT_EQ(logMessages(), (std::vector<std::string>{
+                                 "LogManager::startUp(): successfully started.",
+                                 "first run",
+                                 "LogManager::shutDown(): successfully stopped.",
+                             }));
+
+    CaptureStderr();
+    log.writeLog("while stopped");
+    EXPECT_NE(GetCapturedStderr().find("while stopped"), std::string::npos);
+
+    ASSERT_EQ(log.startUp(), 0);
+    log.writeLog("second run");
+    EXPECT_EQ(logMessages(), (std::vector<std::string>{
+                                 "LogManager::startUp(): successfully started.",
+                                 "second run",
+                             }));
+}
+
+TEST_F(LogManagerTest, FailedWriteGivesMinusOne)
+{
+    setenv("VELLUMAR_LOG", "/dev/full", 1);
+    ASSERT_EQ(log.startUp(), 0);
+    log.setFlush();
+    EXPECT_EQ(log.writeLog("cannot be stored"), -1);
+    EXPECT_EQ(log.writeLog(0, "nor this"), -1);
+    EXPECT_EQ(log.writeLog(1, "suppressed"), 0);
+}
+
+TEST_F(LogManagerTest, ShutDownWhenNotStartedWarnsAtLevelOne)
+{
+    log.setLogLevel(1);
+    CaptureStderr();
+    log.shutDown();
+    EXPECT_NE(GetCapturedStderr().find("Manager::shutDown(): Warning! LogManager not started."),
+              std::string::npos);
+}
+
+} // namespace
