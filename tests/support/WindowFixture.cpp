@@ -5,6 +5,7 @@
 
 #include <X11/Xlib.h>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 
 namespace vltest
@@ -15,6 +16,17 @@ namespace
 
 // Put in place by tools/setup.sh.
 const std::string FONT_SOURCE = std::string(VL_SOURCE_DIR) + "/data/vl-font.ttf";
+
+// Mesa's software driver under Xvfb (Debian's path).
+const char* const GL_DRIVER = "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so";
+
+// Mesa unloads its driver when the window's display connection closes, before the leak check
+// at exit; what the driver keeps would then be reported without a module name for
+// tools/lsan.supp to match. Loaded once more, never to be unloaded, it keeps its name.
+void pinGlDriver()
+{
+    dlopen(GL_DRIVER, RTLD_LAZY | RTLD_NODELETE);
+}
 
 bool inCi()
 {
@@ -58,6 +70,7 @@ void WindowFixture::SetUp()
         }
         GTEST_SKIP() << "No X display (install xvfb to run the window tests)";
     }
+    pinGlDriver();
     // A private copy keeps the configured path free of anything the configuration would strip.
     std::error_code error;
     std::filesystem::copy_file(FONT_SOURCE, path("vl-font.ttf"), error);

@@ -1,0 +1,112 @@
+// Milliseconds per frame of character drawing through the display manager, in a real window.
+// Run it under an X server, for example the tests' private Xvfb:
+//   d=$(mktemp -d); bash tests/support/xvfb/start.sh $d
+//   bash tests/support/xvfb/with-display.sh $d build/bench/DisplayBench
+//   bash tests/support/xvfb/stop.sh $d
+#include "Config.h"
+#include "DisplayManager.h"
+#include "LogManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const int WARM_UP_FRAMES = 90; // the first ~30 frames under llvmpipe are several times slower
+const int MEASURED_FRAMES = 300;
+
+// Median milliseconds of one frame: drawFrame, then the buffer swap.
+double medianFrameMs(const std::function<void(int)>& drawFrame)
+{
+    vl::DisplayManager& display = vl::DisplayManager::getInstance();
+    std::vector<double> times;
+    for (int frame = 0; frame < WARM_UP_FRAMES + MEASURED_FRAMES; frame++)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        drawFrame(frame);
+        display.swapBuffers();
+        const std::chrono::duration<double, std::milli> elapsed =
+            std::chrono::steady_clock::now() - start;
+        if (frame >= WARM_UP_FRAMES)
+        {
+            times.push_back(elapsed.count());
+        }
+    }
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main()
+{
+    char dir[] = "/tmp/vl-display-bench-XXXXXX";
+    if (mkdtemp(dir) == nullptr || std::getenv("DISPLAY") == nullptr)
+    {
+        std::fprintf(stderr, "DisplayBench needs an X display (run it under Xvfb).\n");
+        return 1;
+    }
+    const std::string config_path = std::string(dir) + "/vl-config.txt";
+    std::ofstream(config_path) << "font_file:" VL_SOURCE_DIR "/data/vl-font.ttf,\n";
+    setenv("VELLUMAR_CONFIG", config_path.c_str(), 1);
+    setenv("VELLUMAR_LOG", (std::string(dir) + "/bench.log").c_str(), 1);
+
+    vl::Config::getInstance().loadConfig();
+    vl::DisplayManager& display = vl::DisplayManager::getInstance();
+    if (vl::LogManager::getInstance().startUp() != 0 || display.startUp() != 0)
+    {
+        std::fprintf(stderr, "DisplayBench: the display did not start; see %s/bench.log\n", dir);
+        return 1;
+    }
+    const int columns = display.getHorizontal();
+    const int rows = display.getVertical();
+
+    const double grid_ms = medianFrameMs(
+        [&](int frame)
+        {
+            for (int y = 0; y < rows; y++)
+            {
+                for (int x = 0; x < columns; x++)
+                {
+                    const int n = x + y + frame;
+                    display.drawChar(vl::Vector(x, y), static_cast<char>('!' + n % 90),
+                                     static_cast<vl::Color>(1 + n % 7));
+                }
+            }
+        });
+
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> across(0, static_cast<float>(columns - 1));
+    std::uniform_real_distribution<float> down(0, static_cast<float>(rows - 1));
+    std::vector<vl::Vector> objects;
+    for (int i = 0; i < 700; i++)
+    {
+        objects.emplace_back(across(random), down(random));
+    }
+    const double objects_ms = medianFrameMs(
+        [&](int frame)
+        {
+            for (std::size_t i = 0; i < objects.size(); i++)
+            {
+                display.drawChar(objects[i], static_cast<char>('a' + (i + frame) % 26),
+                                 static_cast<vl::Color>(1 + i % 7));
+            }
+        });
+
+    std::printf("Median ms per frame after %d warm-up frames, %d frames measured:\n",
+                WARM_UP_FRAMES, MEASURED_FRAMES);
+    std::printf("  full %dx%d grid of characters: %.2f\n", columns, rows, grid_ms);
+    std::printf("  700 scattered one-character objects: %.2f\n", objects_ms);
+
+    display.shutDown();
+    vl::LogManager::getInstance().shutDown();
+    return 0;
+}
