@@ -1,0 +1,66 @@
+// The whole game, finished: the recorded route from the title through the three levels to the
+// end screen, replayed headless by the game program itself.
+#include "EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sys/wait.h>
+
+namespace
+{
+
+const std::string DATA_DIR = std::string(VL_SOURCE_DIR) + "/data";
+const std::string ROUTE = std::string(VL_SOURCE_DIR) + "/tests/game/data/finish-game.txt";
+
+class GameFinishTest : public vltest::EngineFixture
+{
+protected:
+    // Runs the game in data/ with this test's configuration; its exit code, and its output.
+    int runGame()
+    {
+        const std::string command = "cd '" + DATA_DIR + "' && '" VL_GAME "' 2>/dev/null";
+        std::FILE* p_pipe = popen(command.c_str(), "r");
+        if (p_pipe == nullptr)
+        {
+            return -1;
+        }
+        char buffer[256];
+        while (std::fgets(buffer, sizeof(buffer), p_pipe) != nullptr)
+        {
+            output += buffer;
+        }
+        const int status = pclose(p_pipe);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string output;
+};
+
+TEST_F(GameFinishTest, TheRecordedRouteFinishesEveryLevelAndTheGameClosesItself)
+{
+    // The game counts frames, not time: a 1 ms frame plays the same game quickly.
+    writeConfig("headless:true,\nscreen_capture:true,\nprint_screens:true,\nframe_time:1,\n"
+                "random_seed:1,\ninput_replay:" +
+                ROUTE + ",\n");
+    // The route has no quit line: only the end screen's countdown can end the game.
+    EXPECT_EQ(runGame(), 0);
+    EXPECT_TRUE(logHas("Level 2"));
+    EXPECT_TRUE(logHas("Level 3"));
+    // Level 1 once, then two loads for each flag.
+    EXPECT_EQ(logCount("Clearing All entities"), 7);
+    EXPECT_FALSE(logHas("Error"));
+    EXPECT_FALSE(logHas("line skipped"));
+
+    size_t at = 0;
+    for (const char* screen : {"Title", "Level 1", "Level 2", "Level 3", "End"})
+    {
+        SCOPED_TRACE(screen);
+        const size_t found = output.find(std::string("---- ") + screen + " ----\n", at);
+        ASSERT_NE(found, std::string::npos) << output;
+        at = found + 1;
+    }
+    EXPECT_EQ(output.find("Empty level"), std::string::npos);
+}
+
+} // namespace
