@@ -1,0 +1,70 @@
+// The game program itself: a headless run that prints the title, start-up failure, missing sounds.
+#include "EngineFixture.h"
+#include "LogReader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sys/wait.h>
+
+namespace
+{
+
+const std::string DATA_DIR = std::string(VL_SOURCE_DIR) + "/data";
+
+class GameMainTest : public vltest::EngineFixture
+{
+protected:
+    // Runs the game in the folder with this test's configuration and log; returns its exit
+    // code and fills output with what it printed.
+    int runGame(const std::string& folder)
+    {
+        const std::string command = "cd '" + folder + "' && '" VL_GAME "' 2>/dev/null";
+        std::FILE* p_pipe = popen(command.c_str(), "r");
+        if (p_pipe == nullptr)
+        {
+            return -1;
+        }
+        char buffer[256];
+        while (std::fgets(buffer, sizeof(buffer), p_pipe) != nullptr)
+        {
+            output += buffer;
+        }
+        const int status = pclose(p_pipe);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string output;
+};
+
+const char* const TEXT_RUN = "headless:true,\nscreen_capture:true,\nprint_screens:true,\n";
+
+TEST_F(GameMainTest, WithoutADisplayItPrintsTheTitleAndExitsWithZero)
+{
+    writeConfig(TEXT_RUN);
+    EXPECT_EQ(runGame(DATA_DIR), 0);
+    EXPECT_EQ(output.rfind("---- Title ----\n", 0), 0u) << output;
+    EXPECT_NE(output.find("press SPACE to start"), std::string::npos);
+    EXPECT_FALSE(logHas("Error"));
+}
+
+TEST_F(GameMainTest, WhenTheEngineCannotStartItSaysSoAndExitsWithOne)
+{
+    writeConfig("headless:true,\nwindow_horizontal_chars:0,\n");
+    EXPECT_EQ(runGame(DATA_DIR), 1);
+    EXPECT_TRUE(logHas("Error starting game manager!"));
+    EXPECT_FALSE(logHas("RM::loadSprite"));
+}
+
+TEST_F(GameMainTest, WithoutSoundsTheGameStillStarts)
+{
+    std::filesystem::create_directory(path("game"));
+    std::filesystem::create_directory_symlink(DATA_DIR + "/sprites", path("game/sprites"));
+    writeConfig(TEXT_RUN);
+    EXPECT_EQ(runGame(path("game")), 0);
+    EXPECT_EQ(output.rfind("---- Title ----\n", 0), 0u) << output;
+    EXPECT_TRUE(logHas("sounds/woosh.wav"));
+}
+
+} // namespace
