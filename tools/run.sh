@@ -1,9 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the game from data/.
+# Installs what is missing, builds and starts the game from data/. Without a display it runs
+# the game headless and prints its screen as text instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target vellumar-game
 cd data
-exec ../build/game/vellumar-game "$@"
+game=../build/game/vellumar-game
+
+# xdpyinfo comes with x11-utils (tools/setup.sh); it fails when DISPLAY is unset or silent.
+if xdpyinfo >/dev/null 2>&1; then
+    exec "$game"
+fi
+
+echo "No display found: running the game headless and printing the title screen as text."
+config=$(mktemp)
+trap 'rm -f "$config"' EXIT
+# The first value of a key counts, so these lines win over the configuration file's.
+{
+    printf 'headless:true,\nscreen_capture:true,\nprint_screens:true,\n'
+    cat "${VELLUMAR_CONFIG:-vl-config.txt}"
+} >"$config"
+VELLUMAR_CONFIG="$config" "$game"
