@@ -21,9 +21,9 @@ class Route:
                       "frame F mouse ACTION [BUTTON] X Y | frame F quit"]
         self.x, self.y = 0.0, 0.0
 
-    def note(self, text):
-        self.lines.append("# %s (frame %d, hero about (%g, %g))" % (text, self.frame, self.x,
-                                                                     self.y))
+    def note(self, text, hero=True):
+        where = ", hero about (%g, %g)" % (self.x, self.y) if hero else ""
+        self.lines.append("# %s (frame %d%s)" % (text, self.frame, where))
 
     def at(self, x, y):
         """Where the hero stands now (a new level)."""
@@ -136,15 +136,15 @@ def level3(r):
 
 def main():
     r = Route()
-    r.wait(10)
-    r.note("title: Space starts level 1")
+    r.wait(45)  # long enough for a screenshot of the title
+    r.note("title: Space starts level 1", hero=False)
     r.press("SPACE")
     level1(r)
     r.wait(1)
     level2(r)
     r.wait(1)
     level3(r)
-    r.note("the end screen closes the game 120 frames later")
+    r.note("the end screen closes the game 120 frames later", hero=False)
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(__file__), "..", "tests", "game", "data", "finish-game.txt")
     with open(out, "w") as f:

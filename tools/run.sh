@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and starts the game from data/. Without a display it runs
-# the game headless and prints its screen as text instead.
+# the game headless, plays it through with the recorded route and prints each screen as text.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -14,12 +14,13 @@ if xdpyinfo >/dev/null 2>&1; then
     exec "$game"
 fi
 
-echo "No display found: running the game headless and printing the title screen as text."
+echo "No display found: playing the recorded route headless and printing each screen as text."
 config=$(mktemp)
 trap 'rm -f "$config"' EXIT
 # The first value of a key counts, so these lines win over the configuration file's.
 {
     printf 'headless:true,\nscreen_capture:true,\nprint_screens:true,\n'
+    printf 'random_seed:1,\ninput_replay:../tests/game/data/finish-game.txt,\n'
     cat "${VELLUMAR_CONFIG:-vl-config.txt}"
 } >"$config"
 VELLUMAR_CONFIG="$config" "$game"

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake libsfml-dev fonts-dejavu-core libgtest-dev libbenchmark-dev
-          xvfb xdotool x11-utils clang-14 libclang-rt-14-dev libtcod-dev)
+          xvfb xdotool x11-utils imagemagick clang-14 libclang-rt-14-dev libtcod-dev)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
