@@ -19,7 +19,7 @@ namespace
 {
 
 // Runs an action at the start of given frames, then waits long enough for the X server's
-// answer to reach the window before the frame reads its input.
+// answer to reach the window before the frame reads its input (generously: CI machines are busy).
 class FrameScript : public vl::Object
 {
 public:
@@ -42,7 +42,7 @@ public:
             return 0;
         }
         action->second();
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
         return 1;
     }
 
