@@ -213,6 +213,12 @@ TEST_F(GameWindowTest, ClosingTheGamesWindowExitsWithZero)
     ASSERT_NE(game, -1);
     if (game == 0)
     {
+        // In sanitized builds: Mesa unloads its driver before the leak check at exit, so the
+        // driver's own allocations would be reported without a name to suppress. Our code's
+        // leaks are checked by the in-process window test.
+        const char* p_asan = std::getenv("ASAN_OPTIONS");
+        const std::string asan = std::string(p_asan == nullptr ? "" : p_asan) + ":detect_leaks=0";
+        setenv("ASAN_OPTIONS", asan.c_str(), 1);
         if (chdir(VL_SOURCE_DIR "/data") == 0)
         {
             execl(VL_GAME, VL_GAME, static_cast<char*>(nullptr));
