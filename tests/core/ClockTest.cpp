@@ -1,11 +1,10 @@
 // The microsecond stopwatch and the time-of-day text.
 #include "Clock.h"
 
+#include "LogReader.h"
 #include "Platform.h"
 
 #include <gtest/gtest.h>
-
-#include <regex>
 
 namespace
 {
@@ -26,7 +25,7 @@ TEST(ClockTest, SplitKeepsRunningAndDeltaRestarts)
 
 TEST(ClockTest, TimeStringIsHoursMinutesSeconds)
 {
-    EXPECT_TRUE(std::regex_match(vl::getTimeString(), std::regex(R"(\d\d:\d\d:\d\d)")));
+    EXPECT_TRUE(vltest::isTimeOfDay(vl::getTimeString())) << vl::getTimeString();
 }
 
 } // namespace

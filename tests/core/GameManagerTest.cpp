@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <regex>
 #include <set>
 
 namespace
@@ -156,16 +155,15 @@ TEST_F(GameManagerTest, ReportsOverrunsExceptInTheFirstFrame)
     vl::GameManager::getInstance().run();
     vl::GameManager::getInstance().shutDown();
 
-    const std::regex report(R"(\d\d:\d\d:\d\d +(\d+) GameManager::run\(\): Can't keep up! )"
-                            R"(frame_time 5 ms, split (\d+) ms)");
+    const std::string report = "GameManager::run(): Can't keep up! frame_time 5 ms, split ";
     std::set<int> reported_frames;
     for (const std::string& line : vltest::readLines(logPath()))
     {
-        std::smatch m;
-        if (std::regex_match(line, m, report))
+        const std::string message = vltest::stripLogPrefix(line);
+        if (message.compare(0, report.size(), report) == 0)
         {
-            reported_frames.insert(std::stoi(m[1]));
-            EXPECT_GE(std::stoi(m[2]), 5) << line;
+            reported_frames.insert(vltest::logFrameNumber(line));
+            EXPECT_GE(std::atoi(message.c_str() + report.size()), 5) << line;
         }
     }
     EXPECT_EQ(reported_frames.count(0), 0u);

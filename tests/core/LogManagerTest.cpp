@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 namespace
 {
 
@@ -36,7 +34,8 @@ TEST_F(LogManagerTest, BeforeStartUpLinesGoToStandardErrorWithBothPrefixes)
     const int result = log.writeLog("hello %d", 42);
     const std::string err = GetCapturedStderr();
     EXPECT_EQ(result, 8);
-    EXPECT_TRUE(std::regex_match(err, std::regex(R"(\d\d:\d\d:\d\d    0 hello 42\n)"))) << err;
+    EXPECT_TRUE(vltest::isTimeOfDay(err.substr(0, 8))) << err;
+    EXPECT_EQ(err.substr(8), "    0 hello 42\n");
 }
 
 TEST_F(LogManagerTest, LevelFilterAndResults)
@@ -80,9 +79,12 @@ TEST_F(LogManagerTest, EveryLineCarriesTimeAndFramePrefixes)
     log.shutDown();
     const std::vector<std::string> lines = vltest::readLines(logPath());
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(\d\d:\d\d:\d\d    0 )"))) << lines[0];
-    EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(\d\d:\d\d:\d\d    0 text and !)")))
-        << lines[1];
+    for (const std::string& line : lines)
+    {
+        EXPECT_TRUE(vltest::isTimeOfDay(line.substr(0, 8))) << line;
+    }
+    EXPECT_EQ(lines[0].substr(8), "    0 ");
+    EXPECT_EQ(lines[1].substr(8), "    0 text and !");
 }
 
 TEST_F(LogManagerTest, UnopenableFileFailsStartUpWithAWarningOnStandardError)

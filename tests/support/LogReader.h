@@ -11,8 +11,14 @@ namespace vltest
 /// Every line of the file, as written.
 std::vector<std::string> readLines(const std::string& path);
 
+/// Whether the text is a time of day as the log writes it: "hh:mm:ss".
+bool isTimeOfDay(const std::string& text);
+
 /// Whether a line starts with the log's "hh:mm:ss" time and right-aligned frame number.
 bool hasLogPrefix(const std::string& line);
+
+/// The frame number in the line's prefix, or -1 when the line has no prefix.
+int logFrameNumber(const std::string& line);
 
 /// The message of a log line: the line without its time and frame prefixes.
 std::string stripLogPrefix(const std::string& line);
