@@ -1,6 +1,7 @@
 /// Balls: friction, bounces and pushes.
 #include "Ball.h"
 
+#include "CollisionParties.h"
 #include "EventStart.h"
 #include "EventStep.h"
 #include "EventStop.h"
@@ -21,21 +22,9 @@ const float WHACK_SPEED = 0.5f;
 
 // How far (in cells, strictly) a piece must lie beyond the ball's position along an axis for a
 // bounce on that axis: walls are one cell, so a wall right beside the ball does not turn it.
+// Turrets and doors are wider: sideways they turn a ball already half a cell off.
 const float WALL_REACH = 1.0f;
 const float PIECE_REACH_X = 0.5f;
-
-vl::Object* objectOfType(const vl::EventCollision* p_collision, const std::string& type)
-{
-    if (p_collision->getObject1()->getType() == type)
-    {
-        return p_collision->getObject1();
-    }
-    if (p_collision->getObject2()->getType() == type)
-    {
-        return p_collision->getObject2();
-    }
-    return nullptr;
-}
 
 // Whether a piece at offset d (piece position minus ball position) lies ahead of a ball moving
 // at v, further than reach: only then does the motion on that axis turn.
@@ -88,22 +77,22 @@ int Ball::eventHandler(const vl::Event* p_event)
 
 void Ball::handleCollision(const vl::EventCollision* p_collision)
 {
-    if (const vl::Object* p_wall = objectOfType(p_collision, "Wall"))
+    if (const vl::Object* p_wall = partyOfType(p_collision, "Wall"))
     {
         bounceOffWall(p_wall);
         return;
     }
-    const vl::Object* p_piece = objectOfType(p_collision, "Turret");
+    const vl::Object* p_piece = partyOfType(p_collision, "Turret");
     if (p_piece == nullptr)
     {
-        p_piece = objectOfType(p_collision, "Door");
+        p_piece = partyOfType(p_collision, "Door");
     }
     if (p_piece != nullptr)
     {
         bounceOffPiece(p_piece);
         return;
     }
-    if (const vl::Object* p_bullet = objectOfType(p_collision, "Bullet"))
+    if (const vl::Object* p_bullet = partyOfType(p_collision, "Bullet"))
     {
         takePush(p_bullet);
     }

@@ -1,27 +1,9 @@
 /// Bullets: fly on through soft pieces and shoot-through walls, vanish on solid walls and balls.
 #include "Bullet.h"
 
+#include "CollisionParties.h"
 #include "Wall.h"
 #include "WorldManager.h"
-
-namespace
-{
-
-// The first of the two objects that has the type, or null.
-vl::Object* objectOfType(const vl::EventCollision* p_collision, const std::string& type)
-{
-    if (p_collision->getObject1()->getType() == type)
-    {
-        return p_collision->getObject1();
-    }
-    if (p_collision->getObject2()->getType() == type)
-    {
-        return p_collision->getObject2();
-    }
-    return nullptr;
-}
-
-} // namespace
 
 Bullet::Bullet(vl::Vector position)
     : from_hero(true)
@@ -58,19 +40,19 @@ bool Bullet::isFromHero() const
 void Bullet::handleCollision(const vl::EventCollision* p_collision)
 {
     vl::WorldManager& world_manager = vl::WorldManager::getInstance();
-    if (const auto* p_wall = static_cast<const Wall*>(objectOfType(p_collision, "Wall")))
+    if (const auto* p_wall = static_cast<const Wall*>(partyOfType(p_collision, "Wall")))
     {
         if (p_wall->getWallType() != WALL_SHOOT_THROUGH)
         {
             world_manager.markForDelete(this);
         }
     }
-    else if (objectOfType(p_collision, "Ball") != nullptr)
+    else if (partyOfType(p_collision, "Ball") != nullptr)
     {
         // The ball takes its push in its own handler.
         world_manager.markForDelete(this);
     }
-    else if (objectOfType(p_collision, "Hero") != nullptr)
+    else if (partyOfType(p_collision, "Hero") != nullptr)
     {
         // A turret's shot ends on the hero, harmlessly.
         if (!from_hero)

@@ -2,6 +2,7 @@
 #include "Hero.h"
 
 #include "Bullet.h"
+#include "CollisionParties.h"
 #include "EventStart.h"
 #include "EventStep.h"
 #include "EventStop.h"
@@ -116,8 +117,7 @@ void Hero::handleKeyboard(const vl::EventKeyboard* p_keyboard)
 
 void Hero::handleCollision(const vl::EventCollision* p_collision)
 {
-    if (p_collision->getObject1()->getType() != "Flag" &&
-        p_collision->getObject2()->getType() != "Flag")
+    if (partyOfType(p_collision, "Flag") == nullptr)
     {
         return;
     }
@@ -131,36 +131,33 @@ void Hero::handleCollision(const vl::EventCollision* p_collision)
     }
 }
 
-// The second attempt at the same target is the game's rule: after a successful move it reports
-// the soft pieces the hero stands on a second time, which is what advances two level numbers
-// on the flag.
 void Hero::moveX(float dx)
 {
     const vl::Vector p(getPosition().getX() + dx, getPosition().getY());
     const float w = vl::WorldManager::getInstance().getBoundary().getHorizontal();
-    vl::WorldManager& world_manager = vl::WorldManager::getInstance();
-    if (p.getX() > 1 && p.getX() < w - 1)
-    {
-        world_manager.moveObject(this, p);
-    }
-    if (p.getX() > 1 && p.getX() < w)
-    {
-        world_manager.moveObject(this, p);
-    }
+    attemptMove(p, p.getX(), w - 1, w);
 }
 
 void Hero::moveY(float dy)
 {
     const vl::Vector p(getPosition().getX(), getPosition().getY() + dy);
     const float h = vl::WorldManager::getInstance().getBoundary().getVertical();
+    attemptMove(p, p.getY(), h - 3, h);
+}
+
+// The second attempt at the same target is the game's rule: after a successful move it reports
+// the soft pieces the hero stands on a second time, which is what advances two level numbers
+// on the flag.
+void Hero::attemptMove(vl::Vector target, float along, float inner_limit, float outer_limit)
+{
     vl::WorldManager& world_manager = vl::WorldManager::getInstance();
-    if (p.getY() > 1 && p.getY() < h - 3)
+    if (along > 1 && along < inner_limit)
     {
-        world_manager.moveObject(this, p);
+        world_manager.moveObject(this, target);
     }
-    if (p.getY() > 1 && p.getY() < h)
+    if (along > 1 && along < outer_limit)
     {
-        world_manager.moveObject(this, p);
+        world_manager.moveObject(this, target);
     }
 }
 

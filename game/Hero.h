@@ -40,6 +40,10 @@ public:
 
 private:
     void handleMouse(const vl::EventMouse* p_mouse);
+
+    /// Moves to the target when `along` (its coordinate on the axis of the move) lies in
+    /// (1, inner_limit), and again when it lies in (1, outer_limit).
+    void attemptMove(vl::Vector target, float along, float inner_limit, float outer_limit);
     void step();
     void face(int new_facing);
     void stopTime();
