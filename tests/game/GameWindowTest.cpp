@@ -30,20 +30,6 @@ namespace
 
 using std::chrono::milliseconds;
 
-// Asks the window to close as a window manager would: a WM_DELETE_WINDOW client message.
-void requestClose(Display* p_display, Window window)
-{
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(p_display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(p_display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(p_display, window, False, NoEventMask, &event);
-    XFlush(p_display);
-}
-
 // What the window and the capture grid held at the start of a frame, before it was shown.
 struct Snapshot
 {
@@ -81,9 +67,7 @@ public:
         {
             level = {vltest::captureWindow(window), display.getDrawingGrid()};
             walls = vl::WorldManager::getInstance().objectsOfType("Wall");
-            Display* p_display = XOpenDisplay(nullptr);
-            requestClose(p_display, window.getSystemHandle());
-            XCloseDisplay(p_display);
+            vltest::requestWindowClose(window.getSystemHandle());
             std::this_thread::sleep_for(milliseconds(60));
         }
         else if (frame == GIVE_UP_FRAME)
@@ -252,7 +236,7 @@ TEST_F(GameWindowTest, ClosingTheGamesWindowExitsWithZero)
     if (found != 0)
     {
         std::this_thread::sleep_for(milliseconds(500)); // a few frames of the title
-        requestClose(p_display, found);
+        vltest::requestWindowClose(found);
     }
     XCloseDisplay(p_display);
 

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <X11/Xlib.h>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -98,23 +97,6 @@ protected:
         return vl::DisplayManager::getInstance().getWindow()->getSystemHandle();
     }
 
-    // Asks the window to close as a window manager would: a WM_DELETE_WINDOW client message.
-    static void requestClose()
-    {
-        Display* p_display = XOpenDisplay(nullptr);
-        ASSERT_NE(p_display, nullptr);
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = windowId();
-        event.xclient.message_type = XInternAtom(p_display, "WM_PROTOCOLS", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] =
-            static_cast<long>(XInternAtom(p_display, "WM_DELETE_WINDOW", False));
-        event.xclient.data.l[1] = CurrentTime;
-        XSendEvent(p_display, windowId(), False, NoEventMask, &event);
-        XCloseDisplay(p_display);
-    }
-
     static std::vector<std::string> only(const std::vector<std::string>& events,
                                          const std::string& kind)
     {
@@ -195,7 +177,7 @@ TEST_F(InputWindowTest, ClosingTheWindowEndsTheGameWithoutThatFramesHeldKeys)
     vl::LogManager::getInstance().setLogLevel(1);
     writeConfig(windowConfig() + "frame_time:20,\ninput_record:" + path("live.txt") + ",\n");
     const std::vector<std::string> events =
-        runGame({{2, [] { xdotool("keydown d"); }}, {4, [] { requestClose(); }}}, 30);
+        runGame({{2, [] { xdotool("keydown d"); }}, {4, [] { vltest::requestWindowClose(windowId()); }}}, 30);
 
     EXPECT_EQ(vl::GameManager::getInstance().getStepCount(), 5); // the loop ended after frame 4
     EXPECT_EQ(only(events, "keyboard"), (std::vector<std::string>{

@@ -36,6 +36,24 @@ bool inCi()
 
 } // namespace
 
+void requestWindowClose(unsigned long window)
+{
+    Display* p_display = XOpenDisplay(nullptr);
+    if (p_display == nullptr)
+    {
+        return;
+    }
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(p_display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(p_display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(p_display, window, False, NoEventMask, &event);
+    XCloseDisplay(p_display);
+}
+
 bool hasDisplay()
 {
     if (std::getenv("DISPLAY") == nullptr)

@@ -25,6 +25,9 @@ bool hasDisplay();
 /// back buffer's content is undefined.
 sf::Image captureWindow(const sf::RenderWindow& window);
 
+/// Asks a window to close as a window manager would: a WM_DELETE_WINDOW client message.
+void requestWindowClose(unsigned long window);
+
 class WindowFixture : public EngineFixture
 {
 protected:
