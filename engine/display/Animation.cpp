@@ -1,6 +1,8 @@
 /// Animation stepping and extent.
 #include "Animation.h"
 
+#include "AnimationAttributes.h"
+
 #include <utility>
 
 namespace vl
@@ -110,6 +112,16 @@ Box Animation::getBox() const
 bool Animation::isModified() const
 {
     return modified;
+}
+
+std::string Animation::serialize(std::string attributes)
+{
+    return AnimationAttributes::write(*this, attributes);
+}
+
+int Animation::deserialize(std::string text)
+{
+    return AnimationAttributes::read(*this, text);
 }
 
 } // namespace vl

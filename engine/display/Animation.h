@@ -38,7 +38,16 @@ public:
 
     bool isModified() const;
 
+    /// The sprite name, index and slowdown count as "key:value," text, when selected ("ALL",
+    /// "ANIMATION,", or "" while modified); clears modified. See AnimationAttributes.
+    virtual std::string serialize(std::string attributes);
+
+    /// Reads those three keys; always 0.
+    virtual int deserialize(std::string text);
+
 private:
+    friend class AnimationAttributes;
+
     Sprite* p_sprite;   // shared, owned by the resource manager
     int index;          // frame shown, 0-based
     int slowdown_count; // game frames the current frame has been shown

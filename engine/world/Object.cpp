@@ -11,6 +11,8 @@
 #include "InputManager.h"
 #include "LogManager.h"
 #include "NetworkManager.h"
+#include "ObjectReader.h"
+#include "ObjectWriter.h"
 #include "PathFind.h"
 #include "PathManager.h"
 #include "ResourceManager.h"
@@ -116,6 +118,16 @@ Object::~Object()
 int Object::getId() const
 {
     return id;
+}
+
+void Object::setId(int new_id)
+{
+    if (new_id >= next_id)
+    {
+        next_id = new_id + 1;
+    }
+    id = new_id;
+    modified[ID] = true;
 }
 
 std::string Object::getType() const
@@ -455,6 +467,16 @@ int Object::drawAt(Vector where)
         shape.draw(where);
     }
     return result;
+}
+
+std::string Object::serialize(std::string attributes)
+{
+    return ObjectWriter::write(*this, attributes);
+}
+
+int Object::deserialize(std::string text)
+{
+    return ObjectReader::read(*this, text);
 }
 
 bool Object::isModified() const

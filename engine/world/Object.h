@@ -70,6 +70,13 @@ public:
     /// Draws the animation, then the shape if there is one.
     virtual int draw();
 
+    /// The selected attributes as "key:value," text ("ALL", "" for the modified ones, or tags
+    /// each with its comma); clears their modified flags. See ObjectWriter.
+    virtual std::string serialize(std::string attributes);
+
+    /// Applies the attributes the text names; always 0. See ObjectReader.
+    virtual int deserialize(std::string text);
+
     /// Whether any attribute changed since the flags were last cleared.
     virtual bool isModified() const;
     virtual bool isModified(ObjectAttribute attribute) const;
@@ -143,7 +150,13 @@ protected:
     int drawAt(Vector where);
 
 private:
+    friend class ObjectReader;
+    friend class ObjectWriter;
+
     void releasePathFind();
+
+    /// An id read from outside; no later object gets it or one below it.
+    void setId(int new_id);
 
     int id;
     std::string type;

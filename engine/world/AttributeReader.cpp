@@ -1,0 +1,184 @@
+/// Typed lookups in attribute text, and the raw form of a value for readers that need its blanks.
+#include "AttributeReader.h"
+
+#include "LogManager.h"
+#include "Match.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace vl
+{
+
+namespace
+{
+
+const char* const WHITE_SPACE = " \t\n\v\f\r"; // what match removes
+const char* const SEPARATOR = ": \t\n\v\f\r";  // a run of colons, with the blanks match drops
+
+std::string withoutWhiteSpace(const std::string& text)
+{
+    std::string result;
+    for (char c : text)
+    {
+        if (!std::isspace(static_cast<unsigned char>(c)))
+        {
+            result.push_back(c);
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+AttributeReader::AttributeReader(std::string text, std::string origin)
+    : text(std::move(text))
+    , origin(std::move(origin))
+{
+}
+
+std::string AttributeReader::getValue(const std::string& key) const
+{
+    // match with an empty text would answer from whatever text was parsed last. Passing the
+    // whole text every time gives the same answers and stays right when a setter called
+    // between two lookups (an overridden setPosition, a configuration lookup) parses another.
+    if (text.empty())
+    {
+        return "";
+    }
+    return match(text, key);
+}
+
+std::string AttributeReader::getRawValue(const std::string& key) const
+{
+    // The elements, keys and values that match finds, taken from the text before its white
+    // space is removed.
+    std::size_t start = 0;
+    while (start <= text.size())
+    {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string element = text.substr(start, comma - start);
+        start = comma + 1;
+        if (element.find_first_not_of(WHITE_SPACE) == std::string::npos)
+        {
+            continue; // empty after white space is removed: skipped
+        }
+        const std::size_t key_start = element.find_first_not_of(SEPARATOR);
+        if (key_start == std::string::npos)
+        {
+            return ""; // an element of colons ends the parse
+        }
+        const std::size_t key_end = std::min(element.find(':', key_start), element.size());
+        if (withoutWhiteSpace(element.substr(key_start, key_end - key_start)) != key)
+        {
+            continue;
+        }
+        const std::size_t value_start = element.find_first_not_of(SEPARATOR, key_end);
+        if (value_start == std::string::npos)
+        {
+            return "";
+        }
+        const std::size_t value_end = std::min(element.find(':', value_start), element.size());
+        return element.substr(value_start, value_end - value_start);
+    }
+    return "";
+}
+
+bool AttributeReader::readString(const std::string& key, std::string& value) const
+{
+    const std::string found = getValue(key);
+    if (found.empty())
+    {
+        return false;
+    }
+    LogManager::getInstance().writeLog(20, "%s: %s is %s", origin.c_str(), key.c_str(),
+                                       found.c_str());
+    value = found;
+    return true;
+}
+
+bool AttributeReader::readQuoted(const std::string& key, std::string& value) const
+{
+    const std::string found = getValue(key);
+    if (found.empty())
+    {
+        return false;
+    }
+    LogManager::getInstance().writeLog(20, "%s: %s is '%s'", origin.c_str(), key.c_str(),
+                                       found.c_str());
+    value = found;
+    return true;
+}
+
+bool AttributeReader::readBool(const std::string& key, bool& value) const
+{
+    std::string found;
+    if (!readString(key, found))
+    {
+        return false;
+    }
+    value = found == "true";
+    return true;
+}
+
+bool AttributeReader::readInt(const std::string& key, int& value, int min, int max) const
+{
+    const std::string found = getValue(key);
+    int number = 0;
+    if (found.empty() || !toInt(key, found, number, min, max))
+    {
+        return false;
+    }
+    LogManager::getInstance().writeLog(20, "%s: %s is %d", origin.c_str(), key.c_str(), number);
+    value = number;
+    return true;
+}
+
+bool AttributeReader::readFloat(const std::string& key, float& value) const
+{
+    const std::string found = getValue(key);
+    float number = 0;
+    if (found.empty() || !toFloat(key, found, number))
+    {
+        return false;
+    }
+    LogManager::getInstance().writeLog(20, "%s: %s is %.2f", origin.c_str(), key.c_str(),
+                                       static_cast<double>(number));
+    value = number;
+    return true;
+}
+
+bool AttributeReader::toInt(
+    const std::string& key, const std::string& text, int& value, int min, int max) const
+{
+    errno = 0;
+    const long long number = std::strtoll(text.c_str(), nullptr, 10);
+    if (errno == ERANGE || number < min || number > max)
+    {
+        LogManager::getInstance().writeLog("%s: Warning! %s value '%s' out of range. Ignored.",
+                                           origin.c_str(), key.c_str(), text.c_str());
+        return false;
+    }
+    value = static_cast<int>(number);
+    return true;
+}
+
+bool AttributeReader::toFloat(const std::string& key, const std::string& text, float& value) const
+{
+    const float number = std::strtof(text.c_str(), nullptr);
+    if (!std::isfinite(number))
+    {
+        LogManager::getInstance().writeLog(
+            "%s: Warning! %s value '%s' not a finite number. Ignored.", origin.c_str(), key.c_str(),
+            text.c_str());
+        return false;
+    }
+    value = number;
+    return true;
+}
+
+} // namespace vl

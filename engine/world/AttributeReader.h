@@ -1,0 +1,59 @@
+/// Reads attribute text ("key:value," pairs) through match: each value logged as it is read,
+/// numbers that the attribute cannot hold refused with a warning.
+#ifndef VL_ATTRIBUTE_READER_H
+#define VL_ATTRIBUTE_READER_H
+
+#include <climits>
+#include <string>
+
+namespace vl
+{
+
+class AttributeReader
+{
+public:
+    /// origin begins every log line, for example "Object::deserialize()".
+    AttributeReader(std::string text, std::string origin);
+
+    /// The value as match gives it (white space removed); empty when the key is absent.
+    std::string getValue(const std::string& key) const;
+
+    /// The same value with the white space it was written with (leading blanks dropped).
+    std::string getRawValue(const std::string& key) const;
+
+    // Every read gives false, leaving value alone, when the key is absent or has an empty
+    // value; otherwise it logs "<origin>: <key> is <value>" at level 20.
+
+    bool readString(const std::string& key, std::string& value) const;
+
+    /// As readString, with the value quoted in the log line.
+    bool readQuoted(const std::string& key, std::string& value) const;
+
+    /// "true" is true, anything else false.
+    bool readBool(const std::string& key, bool& value) const;
+
+    /// The leading integer part ("-0.5" reads 0, "x" reads 0); values outside min..max are
+    /// refused with a warning.
+    bool readInt(const std::string& key, int& value, int min = INT_MIN, int max = INT_MAX) const;
+
+    /// The leading number ("x" reads 0); NaN, infinities and overflows are refused with a warning.
+    bool readFloat(const std::string& key, float& value) const;
+
+    /// readInt's conversion of a value read before.
+    bool toInt(const std::string& key,
+               const std::string& text,
+               int& value,
+               int min = INT_MIN,
+               int max = INT_MAX) const;
+
+    /// readFloat's conversion of a value read before.
+    bool toFloat(const std::string& key, const std::string& text, float& value) const;
+
+private:
+    std::string text;
+    std::string origin;
+};
+
+} // namespace vl
+
+#endif
