@@ -2,3 +2,4 @@
 # root) and an optional dictionary (in fuzz/). Read both by fuzz/CMakeLists.txt, which builds
 # the targets, and by FuzzTests.cmake, which runs them as tests.
 vl_fuzz_target(sprite_fuzz SpriteFuzz.cpp tests/data/sprites sprite.dict)
+vl_fuzz_target(serialization_fuzz SerializationFuzz.cpp tests/data/serialization serialization.dict)
