@@ -1,11 +1,9 @@
 // The whole game, finished: the recorded route from the title through the three levels to the
 // end screen, replayed headless by the game program itself.
 #include "EngineFixture.h"
+#include "ProgramRunner.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <sys/wait.h>
 
 namespace
 {
@@ -19,19 +17,7 @@ protected:
     // Runs the game in data/ with this test's configuration; its exit code, and its output.
     int runGame()
     {
-        const std::string command = "cd '" + DATA_DIR + "' && '" VL_GAME "' 2>/dev/null";
-        std::FILE* p_pipe = popen(command.c_str(), "r");
-        if (p_pipe == nullptr)
-        {
-            return -1;
-        }
-        char buffer[256];
-        while (std::fgets(buffer, sizeof(buffer), p_pipe) != nullptr)
-        {
-            output += buffer;
-        }
-        const int status = pclose(p_pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return vltest::runProgram("cd '" + DATA_DIR + "' && '" VL_GAME "' 2>/dev/null", output);
     }
 
     std::string output;

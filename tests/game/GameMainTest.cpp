@@ -1,12 +1,11 @@
 // The game program itself: a headless run that prints the title, start-up failure, missing sounds.
 #include "EngineFixture.h"
 #include "LogReader.h"
+#include "ProgramRunner.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <sys/wait.h>
 
 namespace
 {
@@ -20,19 +19,7 @@ protected:
     // code and fills output with what it printed.
     int runGame(const std::string& folder)
     {
-        const std::string command = "cd '" + folder + "' && '" VL_GAME "' 2>/dev/null";
-        std::FILE* p_pipe = popen(command.c_str(), "r");
-        if (p_pipe == nullptr)
-        {
-            return -1;
-        }
-        char buffer[256];
-        while (std::fgets(buffer, sizeof(buffer), p_pipe) != nullptr)
-        {
-            output += buffer;
-        }
-        const int status = pclose(p_pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return vltest::runProgram("cd '" + folder + "' && '" VL_GAME "' 2>/dev/null", output);
     }
 
     std::string output;
