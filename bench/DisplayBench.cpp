@@ -6,6 +6,7 @@
 #include "Config.h"
 #include "DisplayManager.h"
 #include "LogManager.h"
+#include "WindowBench.h"
 
 #include <algorithm>
 #include <chrono>
@@ -48,18 +49,12 @@ double medianFrameMs(const std::function<void(int)>& drawFrame)
 
 int main()
 {
-    char dir[] = "/tmp/vl-display-bench-XXXXXX";
-    if (mkdtemp(dir) == nullptr || std::getenv("DISPLAY") == nullptr)
+    const std::string folder = vlbench::prepareWindowBench("DisplayBench");
+    if (folder.empty())
     {
-        std::fprintf(stderr, "DisplayBench needs an X display (run it under Xvfb).\n");
         return 1;
     }
-    const std::string config_path = std::string(dir) + "/vl-config.txt";
-    std::ofstream(config_path) << "font_file:" VL_SOURCE_DIR "/data/vl-font.ttf,\n";
-    setenv("VELLUMAR_CONFIG", config_path.c_str(), 1);
-    setenv("VELLUMAR_LOG", (std::string(dir) + "/bench.log").c_str(), 1);
-
-    vl::Config::getInstance().loadConfig();
+    const char* dir = folder.c_str();
     vl::DisplayManager& display = vl::DisplayManager::getInstance();
     if (vl::LogManager::getInstance().startUp() != 0 || display.startUp() != 0)
     {

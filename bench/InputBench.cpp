@@ -9,6 +9,7 @@
 #include "InputRecord.h"
 #include "InputReplayer.h"
 #include "LogManager.h"
+#include "WindowBench.h"
 
 #include <algorithm>
 #include <chrono>
@@ -55,18 +56,12 @@ void writeRecording(const std::string& path, int frames)
 
 int main()
 {
-    char dir[] = "/tmp/vl-input-bench-XXXXXX";
-    if (mkdtemp(dir) == nullptr || std::getenv("DISPLAY") == nullptr)
+    const std::string folder = vlbench::prepareWindowBench("InputBench");
+    if (folder.empty())
     {
-        std::fprintf(stderr, "InputBench needs an X display (run it under Xvfb).\n");
         return 1;
     }
-    const std::string config_path = std::string(dir) + "/vl-config.txt";
-    std::ofstream(config_path) << "font_file:" VL_SOURCE_DIR "/data/vl-font.ttf,\n";
-    setenv("VELLUMAR_CONFIG", config_path.c_str(), 1);
-    setenv("VELLUMAR_LOG", (std::string(dir) + "/bench.log").c_str(), 1);
-
-    vl::Config::getInstance().loadConfig();
+    const char* dir = folder.c_str();
     vl::InputManager& input = vl::InputManager::getInstance();
     if (vl::LogManager::getInstance().startUp() != 0 ||
         vl::DisplayManager::getInstance().startUp() != 0 || input.startUp() != 0)
