@@ -8,6 +8,7 @@
 
 int main()
 {
+    vl::Config::getInstance().addKey("print_screens"); // the game's own key
     vl::GameManager& game_manager = vl::GameManager::getInstance();
     if (game_manager.startUp() != 0)
     {

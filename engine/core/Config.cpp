@@ -3,7 +3,9 @@
 
 #include "LogManager.h"
 #include "Match.h"
+#include "Spelling.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -31,6 +33,34 @@ int colorNumber(const std::string& name)
     }
     return -1;
 }
+
+// Every key the engine reads: the settings below and those its managers read with getValue.
+// A new key must be added here, or checkKeys calls it unknown.
+const char* const ENGINE_KEYS[] = {
+    "frame_time",
+    "font_scale",
+    "window_horizontal_pixels",
+    "window_vertical_pixels",
+    "window_horizontal_chars",
+    "window_vertical_chars",
+    "window_background_color",
+    "window_style",
+    "window_title",
+    "show_mouse",
+    "headless",
+    "font_file",
+    "logfile",
+    "random_seed",
+    "networking",
+    "grid_width",
+    "grid_height",
+    "quadtree_depth",
+    "quadtree_threshold",
+    "screen_capture",
+    "input_record",
+    "input_replay",
+    "max_message_size",
+};
 
 const char* boolText(bool value)
 {
@@ -236,6 +266,45 @@ std::string Config::getValue(const std::string& key) const
         return "";
     }
     return match(config_string, key);
+}
+
+void Config::addKey(const std::string& key)
+{
+    game_keys.push_back(key);
+}
+
+int Config::checkKeys() const
+{
+    if (config_string.empty())
+    {
+        return 0;
+    }
+    std::vector<std::string> known(std::begin(ENGINE_KEYS), std::end(ENGINE_KEYS));
+    known.insert(known.end(), game_keys.begin(), game_keys.end());
+    int unknown = 0;
+    for (const std::string& key : matchKeys(config_string))
+    {
+        if (std::find(known.begin(), known.end(), key) != known.end())
+        {
+            continue;
+        }
+        unknown++;
+        const auto p_near =
+            std::find_if(known.begin(), known.end(),
+                         [&key](const std::string& k) { return isOneTypoApart(key, k); });
+        if (p_near != known.end())
+        {
+            LogManager::getInstance().writeLog(
+                "Config::checkKeys(): Warning! Unknown key '%s' (did you mean '%s'?).", key.c_str(),
+                p_near->c_str());
+        }
+        else
+        {
+            LogManager::getInstance().writeLog("Config::checkKeys(): Warning! Unknown key '%s'.",
+                                               key.c_str());
+        }
+    }
+    return unknown;
 }
 
 int Config::getWindowHorizontalPixels() const

@@ -3,6 +3,7 @@
 #define VL_CONFIG_H
 
 #include <string>
+#include <vector>
 
 namespace vl
 {
@@ -30,6 +31,15 @@ public:
     /// features beyond the fixed table, such as recorded input).
     std::string getValue(const std::string& key) const;
 
+    /// Declares a key of the game's own (read with getValue), so that checkKeys knows it.
+    /// Call it before GameManager::startUp(), which checks the keys.
+    void addKey(const std::string& key);
+
+    /// Writes a warning to the log for every key of the loaded text that neither the engine
+    /// nor the game reads, naming the known key one typo away if there is one; returns how
+    /// many keys were unknown.
+    int checkKeys() const;
+
     int getWindowHorizontalPixels() const;
     int getWindowVerticalPixels() const;
     int getWindowHorizontalChars() const;
@@ -52,6 +62,7 @@ private:
     void operator=(const Config&) = delete;
 
     std::string config_string; // the last loaded configuration text
+    std::vector<std::string> game_keys; // declared with addKey
     int window_horizontal_pixels;
     int window_vertical_pixels;
     int window_horizontal_chars;

@@ -84,6 +84,7 @@ int GameManager::startUp()
     log.writeLog("** Game engine started **");
     log.writeLog("%s", STARS);
     config.print();
+    config.checkKeys();
 
     char cwd[256];
     log.writeLog(1, "Working directory:");

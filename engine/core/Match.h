@@ -3,6 +3,7 @@
 #define VL_MATCH_H
 
 #include <string>
+#include <vector>
 
 namespace vl
 {
@@ -10,6 +11,10 @@ namespace vl
 /// The value of the first pair whose key equals key, or "". A non-empty text is parsed and
 /// remembered; an empty text looks the key up in the text parsed last.
 std::string match(std::string text, std::string key);
+
+/// The keys of the text's pairs in order, repeats included, as match reads them; the text
+/// (even an empty one) becomes the last parse.
+std::vector<std::string> matchKeys(std::string text);
 
 } // namespace vl
 

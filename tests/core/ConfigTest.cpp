@@ -255,6 +255,46 @@ TEST_F(ConfigTest, PrintWritesTheSettingsBlock)
     EXPECT_EQ(logMessages(), expected);
 }
 
+TEST_F(ConfigTest, UnknownKeysAreWarnedAboutWithTheKnownKeyOneTypoAway)
+{
+    vl::LogManager& log = vl::LogManager::getInstance();
+    ASSERT_EQ(log.startUp(), 0);
+    vl::Config& config = vl::Config::getInstance();
+    config.addKey("lives");
+    struct Case
+    {
+        const char* text;
+        std::vector<std::string> messages;
+    };
+    const std::string warning = "Config::checkKeys(): Warning! Unknown key ";
+    const Case cases[] = {
+        {"frame_time:20,screen_capture:true,input_replay:r.txt,max_message_size:9,lives:3,", {}},
+        {"headles:true,", {warning + "'headles' (did you mean 'headless'?)."}},
+        {"haedless:true,", {warning + "'haedless' (did you mean 'headless'?)."}},
+        {"logfiles:a.log,", {warning + "'logfiles' (did you mean 'logfile'?)."}},
+        {"frame_tine:20,", {warning + "'frame_tine' (did you mean 'frame_time'?)."}},
+        {"live:3,", {warning + "'live' (did you mean 'lives'?)."}},
+        {"colour:red,FRAME_TIME:1,", {warning + "'colour'.", warning + "'FRAME_TIME'."}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        const std::size_t before = logMessages().size();
+        config.loadConfig(c.text);
+        EXPECT_EQ(config.checkKeys(), static_cast<int>(c.messages.size()));
+        const std::vector<std::string> all = logMessages();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + before, all.end()), c.messages);
+    }
+}
+
+TEST_F(ConfigTest, StartUpWarnsAboutUnknownKeysInTheLog)
+{
+    writeConfig("headless:true,\nheadles:true,\n");
+    ASSERT_EQ(startEngine(), 0);
+    EXPECT_TRUE(logHas("Config::checkKeys(): Warning! Unknown key 'headles' (did you mean "
+                       "'headless'?)."));
+}
+
 // Bad files never crash or hang; garbage keys are ignored without a word, and a good line
 // after the garbage still counts.
 TEST_F(ConfigTest, BadFilesAreReadSafely)

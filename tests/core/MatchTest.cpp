@@ -50,6 +50,14 @@ TEST(MatchTest, EmptyTextLooksUpTheLastParse)
     EXPECT_EQ(vl::match("", "c"), "3");
 }
 
+TEST(MatchTest, KeysComeInOrderWithRepeats)
+{
+    EXPECT_EQ(vl::matchKeys(" a:1,b : 2,,a:3,c"), (std::vector<std::string>{"a", "b", "a", "c"}));
+    EXPECT_EQ(vl::matchKeys("a:1,::,b:2"), std::vector<std::string>{"a"});
+    EXPECT_EQ(vl::matchKeys(""), std::vector<std::string>());
+    EXPECT_EQ(vl::match("", "a"), ""); // the empty text became the last parse
+}
+
 TEST(MatchTest, KeyIsComparedUnchanged)
 {
     EXPECT_EQ(vl::match("a b:1", "ab"), "1");

@@ -34,6 +34,7 @@ TEST_F(GameMainTest, WithoutADisplayItPrintsTheTitleAndExitsWithZero)
     EXPECT_EQ(output.rfind("---- Title ----\n", 0), 0u) << output;
     EXPECT_NE(output.find("press SPACE to start"), std::string::npos);
     EXPECT_FALSE(logHas("Error"));
+    EXPECT_FALSE(logHas("Unknown key")); // print_screens is the game's own
 }
 
 TEST_F(GameMainTest, WhenTheEngineCannotStartItSaysSoAndExitsWithOne)

@@ -1,0 +1,63 @@
+/// One-typo comparison of words.
+#include "Spelling.h"
+
+#include <cstddef>
+
+namespace vl
+{
+
+namespace
+{
+
+// Whether the longer word is the shorter one with one character added (lengths differ by one).
+bool isOneInsertionApart(const std::string& shorter, const std::string& longer)
+{
+    std::size_t i = 0;
+    while (i < shorter.size() && shorter[i] == longer[i])
+    {
+        i++;
+    }
+    return shorter.compare(i, std::string::npos, longer, i + 1, std::string::npos) == 0;
+}
+
+// Whether two words of the same length differ by one replaced character or one swap of
+// neighbours.
+bool isOneChangeApart(const std::string& a, const std::string& b)
+{
+    std::size_t i = 0;
+    while (i < a.size() && a[i] == b[i])
+    {
+        i++;
+    }
+    if (i == a.size())
+    {
+        return false; // equal
+    }
+    if (a.compare(i + 1, std::string::npos, b, i + 1, std::string::npos) == 0)
+    {
+        return true; // replaced
+    }
+    return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] &&
+           a.compare(i + 2, std::string::npos, b, i + 2, std::string::npos) == 0;
+}
+
+} // namespace
+
+bool isOneTypoApart(const std::string& a, const std::string& b)
+{
+    if (a.size() == b.size())
+    {
+        return isOneChangeApart(a, b);
+    }
+    if (a.size() + 1 == b.size())
+    {
+        return isOneInsertionApart(a, b);
+    }
+    if (b.size() + 1 == a.size())
+    {
+        return isOneInsertionApart(b, a);
+    }
+    return false;
+}
+
+} // namespace vl

@@ -1,0 +1,16 @@
+/// Telling typing mistakes apart from different words, for suggesting what a user meant.
+#ifndef VL_SPELLING_H
+#define VL_SPELLING_H
+
+#include <string>
+
+namespace vl
+{
+
+/// Whether b is a with exactly one typo: a character added, dropped or replaced, or two
+/// neighbouring characters swapped. Equal words are not a typo apart.
+bool isOneTypoApart(const std::string& a, const std::string& b);
+
+} // namespace vl
+
+#endif
