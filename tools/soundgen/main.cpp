@@ -1,9 +1,12 @@
-/// vl-soundgen: writes the game's five sound effects (gun, time, whack, switch, woosh) as WAV
-/// files into the folder given on the command line. Every run writes the same bytes.
+/// vl-soundgen: writes sound effects as WAV files into the folder given on the command line:
+/// the named ones, or the game's five (gun, time, whack, switch, woosh) when none is named.
+/// Every run writes the same bytes.
 #include "Synth.h"
 #include "WavFile.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 using soundgen::Samples;
@@ -69,33 +72,77 @@ Samples woosh(Synth& synth)
     return air;
 }
 
+// A quick rise of two bright tones: something picked up (examples/coins).
+Samples coin(Synth& synth)
+{
+    Samples low = synth.buzz(0.06f, 988.0f);
+    Synth::envelope(low, SAMPLE_RATE, 0.002f, 0.03f);
+    Samples high = synth.buzz(0.3f, 1319.0f);
+    Synth::envelope(high, SAMPLE_RATE, 0.002f, 0.09f);
+    return Synth::join(low, high);
+}
+
 struct Recipe
 {
-    const char* file;
+    const char* name; // the file is name.wav
     Samples (*make)(Synth&);
+    bool for_game; // written when no sound is named
 };
+
+// Each recipe's noise seed is its place here, so a sound's bytes never depend on what else is
+// written in the same run: add new recipes at the end.
+const Recipe RECIPES[] = {{"gun", gun, true},     {"time", time, true},
+                          {"whack", whack, true}, {"switch", switchSound, true},
+                          {"woosh", woosh, true}, {"coin", coin, false}};
+
+bool isNamed(const char* name, int argc, char* argv[])
+{
+    for (int i = 2; i < argc; i++)
+    {
+        if (std::string(argv[i]) == name)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: vl-soundgen <output folder> [sound...]\n"
+                         "sounds: gun time whack switch woosh (the game's, written when none is "
+                         "named), coin\n");
+    return 1;
+}
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2)
+    if (argc < 2)
     {
-        std::fprintf(stderr, "usage: vl-soundgen <output folder>\n");
-        return 1;
+        return usage();
     }
-    const Recipe recipes[] = {{"gun.wav", gun},
-                              {"time.wav", time},
-                              {"whack.wav", whack},
-                              {"switch.wav", switchSound},
-                              {"woosh.wav", woosh}};
-    int seed = 1;
-    for (const Recipe& recipe : recipes)
+    for (int i = 2; i < argc; i++)
     {
-        Synth synth(SAMPLE_RATE, static_cast<std::uint32_t>(seed++));
+        const auto known = [&](const Recipe& r) { return std::string(argv[i]) == r.name; };
+        if (std::none_of(std::begin(RECIPES), std::end(RECIPES), known))
+        {
+            return usage();
+        }
+    }
+    int seed = 0;
+    for (const Recipe& recipe : RECIPES)
+    {
+        seed++;
+        if (argc > 2 ? !isNamed(recipe.name, argc, argv) : !recipe.for_game)
+        {
+            continue;
+        }
+        Synth synth(SAMPLE_RATE, static_cast<std::uint32_t>(seed));
         Samples samples = recipe.make(synth);
         Synth::normalize(samples, 0.9f);
-        const std::string path = std::string(argv[1]) + "/" + recipe.file;
+        const std::string path = std::string(argv[1]) + "/" + recipe.name + ".wav";
         if (soundgen::writeWav(path, samples, SAMPLE_RATE) != 0)
         {
             std::fprintf(stderr, "vl-soundgen: cannot write %s\n", path.c_str());
