@@ -3,8 +3,10 @@
 # the game headless, plays it through with the recorded route and prints each screen as text.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+tools/setup.sh run
+# Only the game: the tests and benchmarks need what `tools/setup.sh test` installs.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVL_BUILD_TESTS=OFF -DVL_BUILD_BENCH=OFF \
+    >/dev/null
 cmake --build build -j"$(nproc)" --target vellumar-game
 cd data
 game=../build/game/vellumar-game

@@ -1,10 +1,29 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Vellumar needs on Debian 12, then puts the font in place.
+# Installs what Vellumar needs on Debian 12, then puts the font in place.
+#   tools/setup.sh        what building and playing need (tools/run.sh)
+#   tools/setup.sh test   that, and what the tests and developer tools need (tools/test.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(build-essential cmake libsfml-dev fonts-dejavu-core libgtest-dev libbenchmark-dev
-          xvfb xdotool x11-utils imagemagick clang-14 libclang-rt-14-dev libtcod-dev)
+# Building and playing: compiler and CMake; SFML; libX11, which the engine links itself (its
+# display check) and SFML's package does not bring; xdpyinfo (x11-utils) for run.sh's display
+# check; the font.
+packages=(build-essential cmake libsfml-dev libx11-dev x11-utils fonts-dejavu-core)
+case "${1:-run}" in
+run) ;;
+test)
+    # GoogleTest; pkg-config for the installed-package test; Xvfb and xdotool for the window
+    # tests; clang and its libFuzzer runtime for the fuzz tests; libtcod, PathBench's
+    # reference; ImageMagick for tools/screenshots.sh.
+    packages+=(libgtest-dev pkg-config xvfb xdotool clang-14 libclang-rt-14-dev libtcod-dev
+               imagemagick)
+    ;;
+*)
+    echo "usage: tools/setup.sh [run|test]" >&2
+    exit 2
+    ;;
+esac
+
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||

@@ -3,7 +3,7 @@
 # with AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh || exit 1
+tools/setup.sh test || exit 1
 jobs=$(nproc)
 
 run_suite() {
@@ -21,9 +21,9 @@ export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
 
 status=0
 echo "== Tests (build) =="
-run_suite build || status=1
+run_suite build -DVL_BUILD_TESTS=ON -DVL_BUILD_BENCH=ON || status=1
 echo "== Tests with sanitizers (build-asan) =="
-run_suite build-asan -DVL_SANITIZE=ON -DVL_BUILD_BENCH=OFF || status=1
+run_suite build-asan -DVL_SANITIZE=ON -DVL_BUILD_TESTS=ON -DVL_BUILD_BENCH=OFF || status=1
 
 if [ $status -eq 0 ]; then
     echo "All tests passed in both builds."
