@@ -42,14 +42,23 @@ int Clock::split() const
 
 const char* getTimeString()
 {
+    // Converting to local time costs far more than writing a line, and the text only changes
+    // once a second: convert again only when the second has moved on.
     static char time_str[32];
+    static std::time_t shown = static_cast<std::time_t>(-1);
     const std::time_t now = std::time(nullptr);
+    if (now == shown && now != static_cast<std::time_t>(-1))
+    {
+        return time_str;
+    }
     std::tm local{};
     if (now == static_cast<std::time_t>(-1) || localtime_r(&now, &local) == nullptr)
     {
+        shown = static_cast<std::time_t>(-1);
         std::strcpy(time_str, "(time error)");
         return time_str;
     }
+    shown = now;
     std::snprintf(time_str, sizeof(time_str), "%02d:%02d:%02d", local.tm_hour, local.tm_min,
                   local.tm_sec);
     return time_str;
