@@ -23,6 +23,7 @@
 #include "InputManager.h"
 #include "LogManager.h"
 #include "Manager.h"
+#include "KeyValueText.h"
 #include "Match.h"
 #include "Music.h"
 #include "NetworkManager.h"

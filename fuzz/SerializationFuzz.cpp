@@ -112,10 +112,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    // Every read value is logged at level 20. match's traces (levels 25 and 28) write a few
-    // lines per pair for every lookup and would slow the run tenfold, so only one input in
-    // eight, chosen by its length, has every level formatted.
-    vl::LogManager::getInstance().setLogLevel(size % 8 == 0 ? 30 : 20);
+    // Lines above the log level are never formatted. Formatting every level (match's traces
+    // write a few lines per pair for every lookup) would slow the run tenfold, so only one
+    // input in sixteen, chosen by its length, has every level formatted.
+    vl::LogManager::getInstance().setLogLevel(size % 16 == 0 ? 30 : 0);
     checkRawPath(text);
 
     vl::Object* p_o = readInto(text);

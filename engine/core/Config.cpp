@@ -1,6 +1,7 @@
 /// Reading and applying the configuration file.
 #include "Config.h"
 
+#include "KeyValueText.h"
 #include "LogManager.h"
 #include "Match.h"
 #include "Spelling.h"
@@ -69,45 +70,68 @@ const char* boolText(bool value)
 
 // Each applies the key's value to its setting; a missing key or an empty value changes nothing.
 
-void applyInt(const std::string& text, const char* key, int& setting)
+void applyInt(const KeyValueText& text, const char* key, int& setting)
 {
-    const std::string value = match(text, key);
+    const std::string value = text.getValue(key);
     if (!value.empty())
     {
         setting = std::atoi(value.c_str());
     }
 }
 
-void applyFloat(const std::string& text, const char* key, float& setting)
+// Frame times beyond this many milliseconds would overflow the loop's microsecond arithmetic;
+// sixteen minutes a frame is no game anyway.
+const long MAX_FRAME_TIME = 1000000;
+
+// As applyInt, holding the value to 0..MAX_FRAME_TIME with a message.
+void applyFrameTime(const KeyValueText& text, int& setting)
 {
-    const std::string value = match(text, key);
+    const std::string value = text.getValue("frame_time");
+    if (value.empty())
+    {
+        return;
+    }
+    const long number = std::strtol(value.c_str(), nullptr, 10); // saturates where atoi fails
+    const long held = std::min(std::max(number, 0L), MAX_FRAME_TIME);
+    if (held != number)
+    {
+        LogManager::getInstance().writeLog(
+            "Config::loadConfig(): Warning! frame_time '%s' is outside 0 to %ld ms; using %ld.",
+            value.c_str(), MAX_FRAME_TIME, held);
+    }
+    setting = static_cast<int>(held);
+}
+
+void applyFloat(const KeyValueText& text, const char* key, float& setting)
+{
+    const std::string value = text.getValue(key);
     if (!value.empty())
     {
         setting = static_cast<float>(std::atof(value.c_str()));
     }
 }
 
-void applyBool(const std::string& text, const char* key, bool& setting)
+void applyBool(const KeyValueText& text, const char* key, bool& setting)
 {
-    const std::string value = match(text, key);
+    const std::string value = text.getValue(key);
     if (!value.empty())
     {
         setting = value == "true";
     }
 }
 
-void applyText(const std::string& text, const char* key, std::string& setting)
+void applyText(const KeyValueText& text, const char* key, std::string& setting)
 {
-    const std::string value = match(text, key);
+    const std::string value = text.getValue(key);
     if (!value.empty())
     {
         setting = value;
     }
 }
 
-void applyColor(const std::string& text, int& setting)
+void applyColor(const KeyValueText& text, int& setting)
 {
-    const std::string value = match(text, "window_background_color");
+    const std::string value = text.getValue("window_background_color");
     if (value.empty())
     {
         return;
@@ -122,9 +146,9 @@ void applyColor(const std::string& text, int& setting)
     setting = color;
 }
 
-void applyStyle(const std::string& text, int& setting)
+void applyStyle(const KeyValueText& text, int& setting)
 {
-    const std::string value = match(text, "window_style");
+    const std::string value = text.getValue("window_style");
     if (value == "fullscreen")
     {
         setting = STYLE_FULLSCREEN;
@@ -207,14 +231,9 @@ void Config::loadConfig(std::string new_config_string)
         new_config_string = readConfig();
     }
     config_string = new_config_string;
-    if (config_string.empty())
-    {
-        return; // nothing to apply; an empty text would look keys up in an older parse
-    }
-    const std::string& text = config_string;
-    match(text, "");
+    const KeyValueText text(config_string);
 
-    applyInt(text, "frame_time", frame_time);
+    applyFrameTime(text, frame_time);
     applyFloat(text, "font_scale", font_scale);
     applyInt(text, "window_horizontal_pixels", window_horizontal_pixels);
     applyInt(text, "window_vertical_pixels", window_vertical_pixels);
@@ -261,10 +280,6 @@ void Config::print() const
 
 std::string Config::getValue(const std::string& key) const
 {
-    if (config_string.empty())
-    {
-        return "";
-    }
     return match(config_string, key);
 }
 

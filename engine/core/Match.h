@@ -8,8 +8,8 @@
 namespace vl
 {
 
-/// The value of the first pair whose key equals key, or "". A non-empty text is parsed and
-/// remembered; an empty text looks the key up in the text parsed last.
+/// The value of the first pair whose key equals key, or "" (also for an empty text). Each call
+/// parses the text anew and keeps nothing: readers of many keys parse once with KeyValueText.
 std::string match(std::string text, std::string key);
 
 /// The keys of the text's pairs in order, repeats included, as match reads them; the text

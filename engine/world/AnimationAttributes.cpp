@@ -27,7 +27,12 @@ std::string AnimationAttributes::write(Animation& animation, const std::string& 
 
 int AnimationAttributes::read(Animation& animation, const std::string& text)
 {
-    const AttributeReader in(text, "Animation::deserialize()");
+    return read(animation, AttributeReader(text, ""));
+}
+
+int AnimationAttributes::read(Animation& animation, const AttributeReader& object_in)
+{
+    const AttributeReader in(object_in, "Animation::deserialize()");
     std::string name;
     if (in.readQuoted("sprite_name", name))
     {

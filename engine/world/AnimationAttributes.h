@@ -3,6 +3,7 @@
 #define VL_ANIMATION_ATTRIBUTES_H
 
 #include "Animation.h"
+#include "AttributeReader.h"
 
 #include <string>
 
@@ -19,6 +20,9 @@ public:
     /// Takes the sprite of the name the resource manager holds, then index and slowdown
     /// count. Always 0.
     static int read(Animation& animation, const std::string& text);
+
+    /// As read, from attribute text another reader has parsed (an object's).
+    static int read(Animation& animation, const AttributeReader& object_in);
 };
 
 } // namespace vl

@@ -2,7 +2,6 @@
 #include "AttributeReader.h"
 
 #include "LogManager.h"
-#include "Match.h"
 
 #include <algorithm>
 #include <cctype>
@@ -36,27 +35,29 @@ std::string withoutWhiteSpace(const std::string& text)
 } // namespace
 
 AttributeReader::AttributeReader(std::string text, std::string origin)
-    : text(std::move(text))
+    : p_text(std::make_shared<const std::string>(std::move(text)))
+    , p_values(std::make_shared<const KeyValueText>(*p_text))
+    , origin(std::move(origin))
+{
+}
+
+AttributeReader::AttributeReader(const AttributeReader& other, std::string origin)
+    : p_text(other.p_text)
+    , p_values(other.p_values)
     , origin(std::move(origin))
 {
 }
 
 std::string AttributeReader::getValue(const std::string& key) const
 {
-    // match with an empty text would answer from whatever text was parsed last. Passing the
-    // whole text every time gives the same answers and stays right when a setter called
-    // between two lookups (an overridden setPosition, a configuration lookup) parses another.
-    if (text.empty())
-    {
-        return "";
-    }
-    return match(text, key);
+    return p_values->getValue(key);
 }
 
 std::string AttributeReader::getRawValue(const std::string& key) const
 {
     // The elements, keys and values that match finds, taken from the text before its white
     // space is removed.
+    const std::string& text = *p_text;
     std::size_t start = 0;
     while (start <= text.size())
     {

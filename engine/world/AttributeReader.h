@@ -1,9 +1,12 @@
-/// Reads attribute text ("key:value," pairs) through match: each value logged as it is read,
-/// numbers that the attribute cannot hold refused with a warning.
+/// Reads attribute text ("key:value," pairs), parsed once by match's rules: each value logged
+/// as it is read, numbers that the attribute cannot hold refused with a warning.
 #ifndef VL_ATTRIBUTE_READER_H
 #define VL_ATTRIBUTE_READER_H
 
+#include "KeyValueText.h"
+
 #include <climits>
+#include <memory>
 #include <string>
 
 namespace vl
@@ -14,6 +17,9 @@ class AttributeReader
 public:
     /// origin begins every log line, for example "Object::deserialize()".
     AttributeReader(std::string text, std::string origin);
+
+    /// Reads the same text, without parsing it again, under another origin.
+    AttributeReader(const AttributeReader& other, std::string origin);
 
     /// The value as match gives it (white space removed); empty when the key is absent.
     std::string getValue(const std::string& key) const;
@@ -50,7 +56,8 @@ public:
     bool toFloat(const std::string& key, const std::string& text, float& value) const;
 
 private:
-    std::string text;
+    std::shared_ptr<const std::string> p_text;    // as given, for raw values
+    std::shared_ptr<const KeyValueText> p_values; // its one parse
     std::string origin;
 };
 

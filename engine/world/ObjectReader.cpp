@@ -1,6 +1,7 @@
 /// The keys an object reads back, in the order they are applied.
 #include "ObjectReader.h"
 
+#include "AnimationAttributes.h"
 #include "Color.h"
 #include "LogManager.h"
 
@@ -124,7 +125,7 @@ int ObjectReader::read(Object& object, const std::string& text)
     {
         object.setType(type);
     }
-    object.animation.deserialize(text);
+    AnimationAttributes::read(object.animation, in);
     int altitude = 0;
     if (in.readInt("altitude", altitude) && altitude != object.altitude)
     {

@@ -127,6 +127,15 @@ TEST_F(ConfigTest, ConvertsValuesAndReportsUnsupportedNames)
         {"frame_time:abc,", with([](Settings& s) { s.frame_time = 0; }), ""},
         {"frame_time:12ms,", with([](Settings& s) { s.frame_time = 12; }), ""},
         {"frame_time:,", Settings(), ""}, // an empty value leaves the setting
+        // Frame times are held to 0..1000000 ms: beyond, the loop's microseconds overflow.
+        {"frame_time:1000000,", with([](Settings& s) { s.frame_time = 1000000; }), ""},
+        {"frame_time:2147484,", with([](Settings& s) { s.frame_time = 1000000; }),
+         "Config::loadConfig(): Warning! frame_time '2147484' is outside 0 to 1000000 ms; using "
+         "1000000."},
+        {"frame_time:99999999999999999999,", with([](Settings& s) { s.frame_time = 1000000; }),
+         "frame_time '99999999999999999999' is outside"},
+        {"frame_time:-3000000,", with([](Settings& s) { s.frame_time = 0; }),
+         "frame_time '-3000000' is outside 0 to 1000000 ms; using 0."},
         {"frame_time:7,frame_time:9,", with([](Settings& s) { s.frame_time = 7; }), ""},
         {"unknown_key:1,frame_time:21,", with([](Settings& s) { s.frame_time = 21; }), ""},
         {"window_title:My Game,", with([](Settings& s) { s.title = "MyGame"; }), ""},

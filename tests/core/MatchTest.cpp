@@ -1,5 +1,8 @@
-// Looking keys up in "key:value," text: element rules, white space and the remembered parse.
+// Looking keys up in "key:value," text: element rules, white space, and one parse serving many
+// lookups.
 #include "Match.h"
+
+#include "KeyValueText.h"
 
 #include <gtest/gtest.h>
 
@@ -40,14 +43,22 @@ TEST(MatchTest, FollowsTheElementRules)
     }
 }
 
-TEST(MatchTest, EmptyTextLooksUpTheLastParse)
+TEST(MatchTest, NothingIsRememberedBetweenCalls)
 {
-    EXPECT_EQ(vl::match("", "a"), ""); // nothing parsed yet
     EXPECT_EQ(vl::match("a:1,b:2", "b"), "2");
-    EXPECT_EQ(vl::match("", "a"), "1");
-    EXPECT_EQ(vl::match("c:3", ""), "");
-    EXPECT_EQ(vl::match("", "a"), ""); // replaced by the newer parse
-    EXPECT_EQ(vl::match("", "c"), "3");
+    EXPECT_EQ(vl::match("", "a"), ""); // an empty text holds no pairs
+}
+
+TEST(MatchTest, OneParseAnswersEveryKeyAsMatchDoes)
+{
+    const std::string text = " a : 1 ,b:2,,a:3,c,d:x:y,::,e:5";
+    const vl::KeyValueText parsed(text);
+    EXPECT_EQ(parsed.getCount(), 5);
+    for (const char* key : {"a", "b", "c", "d", "e", "", "x"})
+    {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(parsed.getValue(key), vl::match(text, key));
+    }
 }
 
 TEST(MatchTest, KeysComeInOrderWithRepeats)
@@ -69,7 +80,7 @@ TEST(MatchTest, BinaryBytesAreOrdinaryText)
     const char bytes[] = "k\0ey:v\xff\x01,x:1";
     const std::string text(bytes, sizeof(bytes) - 1);
     EXPECT_EQ(vl::match(text, std::string("k\0ey", 4)), "v\xff\x01");
-    EXPECT_EQ(vl::match("", "x"), "1");
+    EXPECT_EQ(vl::match(text, "x"), "1");
 }
 
 } // namespace

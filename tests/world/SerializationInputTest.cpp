@@ -120,7 +120,7 @@ TEST_F(SerializationInputTest, UnusableValuesAreRefusedAndTheAttributeKept)
 
 TEST_F(SerializationInputTest, EmptyTextReadsNothing)
 {
-    // match remembers the last text it parsed; an empty text must not bring it back.
+    // Another text parsed just before must not leak into an empty one.
     vl::match("type:Stale,pos-x:5,pos-y:5,", "");
     Object* p_o = new Object();
     p_o->serialize("ALL");

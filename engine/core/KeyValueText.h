@@ -1,0 +1,39 @@
+/// One parse of "key:value,key:value" text, for looking up many keys without parsing again.
+#ifndef VL_KEY_VALUE_TEXT_H
+#define VL_KEY_VALUE_TEXT_H
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace vl
+{
+
+class KeyValueText
+{
+public:
+    /// Parses text by match's rules: white space removed everywhere, empty elements skipped,
+    /// an element of colons only ends the parse.
+    explicit KeyValueText(const std::string& text);
+
+    // The pairs point into this object's own text.
+    KeyValueText(const KeyValueText&) = delete;
+    void operator=(const KeyValueText&) = delete;
+
+    /// The value of the first pair whose key equals key (compared unchanged), or "".
+    std::string getValue(const std::string& key) const;
+
+    /// How many pairs the parse found.
+    int getCount() const;
+
+private:
+    std::string text;                                                 // without white space
+    std::vector<std::pair<std::string_view, std::string_view>> pairs; // in text order
+    std::unordered_map<std::string_view, std::size_t> first;          // each key's first pair
+};
+
+} // namespace vl
+
+#endif
