@@ -109,9 +109,15 @@ std::string KeyValueText::getValue(const std::string& key) const
     return found == first.end() ? "" : std::string(pairs[index].second);
 }
 
-int KeyValueText::getCount() const
+std::vector<std::string> KeyValueText::getKeys() const
 {
-    return static_cast<int>(pairs.size());
+    std::vector<std::string> keys;
+    keys.reserve(pairs.size());
+    for (const auto& pair : pairs)
+    {
+        keys.emplace_back(pair.first);
+    }
+    return keys;
 }
 
 } // namespace vl

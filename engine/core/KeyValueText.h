@@ -25,8 +25,8 @@ public:
     /// The value of the first pair whose key equals key (compared unchanged), or "".
     std::string getValue(const std::string& key) const;
 
-    /// How many pairs the parse found.
-    int getCount() const;
+    /// The keys of the pairs in text order, repeats included.
+    std::vector<std::string> getKeys() const;
 
 private:
     std::string text;                                                 // without white space

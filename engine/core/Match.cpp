@@ -15,14 +15,7 @@ std::string match(std::string text, std::string key)
 
 std::vector<std::string> matchKeys(std::string text)
 {
-    parse(text);
-    std::vector<std::string> keys;
-    keys.reserve(match_pairs.size());
-    for (const auto& pair : match_pairs)
-    {
-        keys.emplace_back(pair.first);
-    }
-    return keys;
+    return KeyValueText(text).getKeys();
 }
 
 } // namespace vl

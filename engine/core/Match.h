@@ -12,8 +12,7 @@ namespace vl
 /// parses the text anew and keeps nothing: readers of many keys parse once with KeyValueText.
 std::string match(std::string text, std::string key);
 
-/// The keys of the text's pairs in order, repeats included, as match reads them; the text
-/// (even an empty one) becomes the last parse.
+/// The keys of the text's pairs in order, repeats included, as match reads them.
 std::vector<std::string> matchKeys(std::string text);
 
 } // namespace vl

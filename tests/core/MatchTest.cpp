@@ -49,15 +49,18 @@ TEST(MatchTest, NothingIsRememberedBetweenCalls)
     EXPECT_EQ(vl::match("", "a"), ""); // an empty text holds no pairs
 }
 
-TEST(MatchTest, OneParseAnswersEveryKeyAsMatchDoes)
+TEST(MatchTest, OneParseAnswersEveryKey)
 {
-    const std::string text = " a : 1 ,b:2,,a:3,c,d:x:y,::,e:5";
-    const vl::KeyValueText parsed(text);
-    EXPECT_EQ(parsed.getCount(), 5);
-    for (const char* key : {"a", "b", "c", "d", "e", "", "x"})
+    const vl::KeyValueText parsed(" a : 1 ,b:2,,a:3,c,d:x:y,::,e:5");
+    const MatchCase cases[] = {
+        {"", "a", "1"}, {"", "b", "2"}, {"", "c", ""},
+        {"", "d", "x"}, {"", "e", ""}, // after the element of colons
+        {"", "", ""},   {"", "x", ""},
+    };
+    for (const MatchCase& c : cases)
     {
-        SCOPED_TRACE(key);
-        EXPECT_EQ(parsed.getValue(key), vl::match(text, key));
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(parsed.getValue(c.key), c.expected);
     }
 }
 
@@ -66,7 +69,6 @@ TEST(MatchTest, KeysComeInOrderWithRepeats)
     EXPECT_EQ(vl::matchKeys(" a:1,b : 2,,a:3,c"), (std::vector<std::string>{"a", "b", "a", "c"}));
     EXPECT_EQ(vl::matchKeys("a:1,::,b:2"), std::vector<std::string>{"a"});
     EXPECT_EQ(vl::matchKeys(""), std::vector<std::string>());
-    EXPECT_EQ(vl::match("", "a"), ""); // the empty text became the last parse
 }
 
 TEST(MatchTest, KeyIsComparedUnchanged)
