@@ -44,14 +44,31 @@ int clampedCells(float extent)
 
 } // namespace
 
+namespace
+{
+
+// Bits of a cell's state.
+const unsigned char OPEN = 1;
+const unsigned char CLOSED = 2;
+
+// Cost of a straight and of a diagonal step, as the straight-line distance gives them.
+const float STRAIGHT_COST = 1.0f;
+const float DIAGONAL_COST = static_cast<float>(std::sqrt(2.0));
+
+} // namespace
+
 PathFind::PathFind(Object* p_new_obj, Vector new_goal, Object* p_new_target)
     : p_obj(p_new_obj)
     , p_target(p_new_target)
     , start{0, 0}
     , goal{0, 0}
-    , node()
+    , columns(0)
+    , rows(0)
+    , state()
+    , g()
+    , parent()
     , open_list()
-    , closed_list()
+    , blocked()
     , found(false)
     , ended(false)
     , obj_id(p_new_obj ? p_new_obj->getId() : 0)
@@ -72,17 +89,18 @@ PathFind::PathFind(Object* p_new_obj, Vector new_goal, Object* p_new_target)
     {
         log.writeLog("PathFind::PathFind(): Error! Start (%g,%g) of object %d outside the world.",
                      position.getX(), position.getY(), obj_id);
-        node.clear();
+        state.clear();
         return;
     }
     if (!toCell(new_goal, goal))
     {
         log.writeLog("PathFind::PathFind(): Error! Goal (%g,%g) of object %d outside the world.",
                      new_goal.getX(), new_goal.getY(), obj_id);
-        node.clear();
+        state.clear();
         return;
     }
-    at(start).g = 0;
+    g[indexOf(start)] = 0;
+    blocked.reset(p_obj, cellPosition(goal), columns, rows);
 }
 
 PathFind::~PathFind()
@@ -97,16 +115,23 @@ PathFind::~PathFind()
 bool PathFind::allocateGraph()
 {
     const Box boundary = WorldManager::getInstance().getBoundary();
-    const long columns = wholeCells(boundary.getHorizontal());
-    const long rows = wholeCells(boundary.getVertical());
-    if (columns < 0 || rows < 0 || static_cast<double>(columns) * rows > MAX_GRAPH_CELLS)
+    const long new_columns = wholeCells(boundary.getHorizontal());
+    const long new_rows = wholeCells(boundary.getVertical());
+    if (new_columns < 0 || new_rows < 0 ||
+        static_cast<double>(new_columns) * new_rows > MAX_GRAPH_CELLS)
     {
         LogManager::getInstance().writeLog(
             "PathFind::PathFind(): Error! World of %g by %g cells cannot hold a search graph.",
             boundary.getHorizontal(), boundary.getVertical());
         return false;
     }
-    node.assign(rows, std::vector<Node>(columns, Node{0, 0, {0, 0}, false, false}));
+    columns = static_cast<int>(new_columns);
+    rows = static_cast<int>(new_rows);
+    const std::size_t cells = static_cast<std::size_t>(columns) * rows;
+    state.assign(cells, 0);
+    g.reset(new float[cells]);
+    parent.reset(new unsigned char[cells]);
+    open_list.reset(static_cast<int>(cells));
     return true;
 }
 
@@ -115,7 +140,7 @@ bool PathFind::toCell(Vector position, Cell& cell) const
 {
     const double x = std::round(static_cast<double>(position.getX()));
     const double y = std::round(static_cast<double>(position.getY()));
-    if (!(x >= 0 && x < columnCount() && y >= 0 && y < rowCount()))
+    if (!(x >= 0 && x < columns && y >= 0 && y < rows))
     {
         return false;
     }
@@ -123,27 +148,16 @@ bool PathFind::toCell(Vector position, Cell& cell) const
     return true;
 }
 
-int PathFind::columnCount() const
-{
-    return node.empty() ? 0 : static_cast<int>(node[0].size());
-}
-
-int PathFind::rowCount() const
-{
-    return static_cast<int>(node.size());
-}
-
 int PathFind::cycleOnce()
 {
-    if (node.empty())
+    if (state.empty())
     {
         LogManager::getInstance().writeLog(
             "PathFind::cycleOnce(): node graph not allocated.  Cannot find path.");
         return end(NOT_FOUND);
     }
     const Cell current = takeCurrent();
-    closed_list.push_back(current);
-    at(current).is_closed = true;
+    state[indexOf(current)] = CLOSED;
     if (current == goal)
     {
         found = true;
@@ -159,115 +173,80 @@ int PathFind::cycleOnce()
         return end(FOUND);
     }
     expand(current);
-    return open_list.empty() ? end(NOT_FOUND) : SEARCHING;
+    return open_list.isEmpty() ? end(NOT_FOUND) : SEARCHING;
 }
 
 PathFind::Cell PathFind::takeCurrent()
 {
-    if (open_list.empty())
+    if (open_list.isEmpty())
     {
         return start;
     }
-    // From the back with a strict comparison, so that among equal costs the newest cell wins.
-    std::size_t best = open_list.size() - 1;
-    for (std::size_t i = best; i-- > 0;)
-    {
-        if (at(open_list[i]).f < at(open_list[best]).f)
-        {
-            best = i;
-        }
-    }
-    const Cell current = open_list[best];
-    open_list.erase(open_list.begin() + static_cast<std::ptrdiff_t>(best));
-    at(current).is_open = false;
-    return current;
+    const int index = open_list.pop();
+    return Cell{index % columns, index / columns};
 }
 
 void PathFind::expand(Cell current)
 {
     // The boundary may have changed since the graph was sized; stay inside both.
     const Box boundary = WorldManager::getInstance().getBoundary();
-    const int columns = std::min(columnCount(), clampedCells(boundary.getHorizontal()));
-    const int rows = std::min(rowCount(), clampedCells(boundary.getVertical()));
-    const float current_g = at(current).g;
-    // Nothing moves during one expansion, so each neighbour asks the world once, also when it
-    // is asked again as the side of a diagonal step.
-    int blocked[3][3] = {{-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}};
-    const auto isBlockedAt = [&](int dx, int dy)
-    {
-        int& known = blocked[dy + 1][dx + 1];
-        if (known < 0)
-        {
-            known = isBlocked(Cell{current.x + dx, current.y + dy});
-        }
-        return known == 1;
-    };
+    const int max_x = std::min(columns, clampedCells(boundary.getHorizontal()));
+    const int max_y = std::min(rows, clampedCells(boundary.getVertical()));
+    const float current_g = g[indexOf(current)];
     for (int dy = -1; dy <= 1; dy++)
     {
+        const int ny = current.y + dy;
+        if (ny < 0 || ny >= max_y)
+        {
+            continue;
+        }
         for (int dx = -1; dx <= 1; dx++)
         {
-            const Cell next{current.x + dx, current.y + dy};
-            if ((dx == 0 && dy == 0) || next.x < 0 || next.y < 0 || next.x >= columns ||
-                next.y >= rows || at(next).is_closed || isBlockedAt(dx, dy))
+            const int nx = current.x + dx;
+            if ((dx == 0 && dy == 0) || nx < 0 || nx >= max_x)
             {
                 continue;
             }
-            if (dx != 0 && dy != 0 && isBlockedAt(dx, 0) && isBlockedAt(0, dy))
+            const int next = ny * columns + nx;
+            const bool diagonal = dx != 0 && dy != 0;
+            if ((state[next] & CLOSED) || blocked.isBlocked(nx, ny) ||
+                (diagonal && blocked.isBlocked(nx, current.y) && blocked.isBlocked(current.x, ny)))
             {
                 continue;
             }
-            const float g = straightDistance(current, next) + current_g;
-            Node& n = at(next);
-            if (n.is_open && g > n.g)
+            const float next_g = (diagonal ? DIAGONAL_COST : STRAIGHT_COST) + current_g;
+            const bool is_open = state[next] & OPEN;
+            if (is_open && next_g > g[next])
             {
                 continue;
             }
-            if (!n.is_open)
+            const double gx = nx - goal.x;
+            const double gy = ny - goal.y;
+            const float f = next_g + static_cast<float>(std::sqrt(gx * gx + gy * gy));
+            if (is_open)
             {
-                open_list.push_back(next);
-                n.is_open = true;
+                open_list.lower(next, f);
             }
-            n.parent = current;
-            n.g = g;
-            n.f = g + straightDistance(next, goal);
+            else
+            {
+                open_list.push(next, f);
+                state[next] = OPEN;
+            }
+            parent[next] = static_cast<unsigned char>((dy + 1) * 3 + dx + 1);
+            g[next] = next_g;
         }
     }
 }
 
-// A cell is blocked by the first hard object the searcher would overlap there, unless that
-// object covers the goal itself (a goal under a hard target must stay reachable).
-bool PathFind::isBlocked(Cell cell) const
+void PathFind::forgetWorld()
 {
-    const ObjectList overlaps =
-        WorldManager::getInstance().getCollisions(p_obj, cellPosition(cell));
-    ObjectListIterator it(&overlaps);
-    for (it.first(); !it.isDone(); it.next())
-    {
-        const Object* p_o = it.currentObject();
-        if (p_o->getSolidness() == HARD)
-        {
-            return !boxContainsPosition(getWorldBox(p_o), cellPosition(goal));
-        }
-    }
-    return false;
+    blocked.forget();
 }
 
 int PathFind::end(int result)
 {
     ended = true;
     return result;
-}
-
-PathFind::Node& PathFind::at(Cell cell)
-{
-    return node[cell.y][cell.x];
-}
-
-float PathFind::straightDistance(Cell a, Cell b)
-{
-    const double dx = static_cast<double>(a.x) - b.x;
-    const double dy = static_cast<double>(a.y) - b.y;
-    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
 }
 
 Vector PathFind::cellPosition(Cell cell)
@@ -283,9 +262,11 @@ Path PathFind::getPath() const
         return path;
     }
     std::vector<Vector> points;
-    for (Cell cell = goal; !(cell == start); cell = node[cell.y][cell.x].parent)
+    for (Cell cell = goal; !(cell == start);)
     {
         points.push_back(cellPosition(cell));
+        const int step = parent[indexOf(cell)];
+        cell = Cell{cell.x - (step % 3 - 1), cell.y - (step / 3 - 1)};
     }
     points.push_back(cellPosition(start));
     path.setPoints(std::vector<Vector>(points.rbegin(), points.rend()));

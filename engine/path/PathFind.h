@@ -2,10 +2,13 @@
 #ifndef VL_PATH_FIND_H
 #define VL_PATH_FIND_H
 
+#include "BlockedCells.h"
 #include "EventPath.h" // PathResult
+#include "OpenList.h"
 #include "Path.h"
 #include "Vector.h"
 
+#include <memory>
 #include <vector>
 
 namespace vl
@@ -29,6 +32,10 @@ public:
     /// Expands one cell; returns a PathResult.
     int cycleOnce();
 
+    /// Forgets which cells the world said were blocked, so that the next steps ask again: the
+    /// world may have changed since (the path manager calls this at every frame's first pass).
+    void forgetWorld();
+
     /// The cells from the start to the goal, or an empty path while not found.
     Path getPath() const;
 
@@ -47,34 +54,27 @@ private:
         bool operator==(const Cell& other) const { return x == other.x && y == other.y; }
     };
 
-    struct Node
-    {
-        float g;        // cost from the start along the best known way
-        float f;        // g plus the straight-line distance to the goal
-        Cell parent;    // the cell this one was reached from
-        bool is_open;   // in open_list; answers membership without searching the list
-        bool is_closed; // in closed_list; likewise
-    };
-
     bool allocateGraph();
     bool toCell(Vector position, Cell& cell) const;
     Cell takeCurrent();
     void expand(Cell current);
-    bool isBlocked(Cell cell) const;
     int end(int result);
-    Node& at(Cell cell);
-    static float straightDistance(Cell a, Cell b);
+    int indexOf(Cell cell) const { return cell.y * columns + cell.x; }
     static Vector cellPosition(Cell cell);
-    int columnCount() const;
-    int rowCount() const;
 
     Object* p_obj;
     Object* p_target;
     Cell start;
     Cell goal;
-    std::vector<std::vector<Node>> node; // [y][x], sized from the boundary at creation
-    std::vector<Cell> open_list;         // in insertion order
-    std::vector<Cell> closed_list;
+    // The graph, one entry per cell of the boundary at creation, [y * columns + x]; entries of
+    // g and parent are read only after they have been set.
+    int columns;
+    int rows;
+    std::vector<unsigned char> state;        // OPEN and CLOSED bits
+    std::unique_ptr<float[]> g;              // cost from the start along the best known way
+    std::unique_ptr<unsigned char[]> parent; // step taken into the cell, (dy + 1) * 3 + dx + 1
+    OpenList open_list;
+    BlockedCells blocked;
     bool found;
     bool ended;    // a step has returned FOUND or NOT_FOUND
     int obj_id;    // kept for messages written while the object is being destroyed

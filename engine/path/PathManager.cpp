@@ -52,6 +52,11 @@ void PathManager::cycle(int budget_ms)
     const Clock clock;
     const auto elapsed = [&clock]() { return clock.split() / 1000; };
     checkTargets();
+    // The world has moved on since the last frame's pass.
+    for (PathFind* p_path_find : path_list)
+    {
+        p_path_find->forgetWorld();
+    }
     while (!path_list.empty() && elapsed() < limit)
     {
         // By position: a handler that removes a search shifts the rest down, so the search

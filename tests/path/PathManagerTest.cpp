@@ -188,6 +188,25 @@ TEST_F(PathManagerTest, TargetDeletedWhileTheSearchRunsLeavesTheGoalCell)
     EXPECT_EQ(cellsOf(p_seeker->last_path).back(), std::make_pair(6, 0));
 }
 
+// What the world said about a cell holds for one frame: a wall gone since opens the way.
+TEST_F(PathManagerTest, SearchSpreadOverFramesSeesTheWorldOfEachFrame)
+{
+    buildWorld({"...", "..."});
+    placeObject(1, 0);
+    vl::Object* p_lower_wall = placeObject(1, 1);
+    Seeker* p_seeker = placeSeeker(0, 0);
+    ASSERT_EQ(paths.findPath(p_seeker, vl::Vector(2, 0)), 0);
+    // The first step finds the way right blocked and opens only the cell below.
+    ASSERT_EQ(p_seeker->getPathFind()->cycleOnce(), vl::SEARCHING);
+
+    vl::WorldManager::getInstance().markForDelete(p_lower_wall);
+    vl::WorldManager::getInstance().update();
+    paths.cycle(100);
+
+    ASSERT_EQ(p_seeker->results, std::vector<int>{vl::FOUND});
+    EXPECT_EQ(cellsOf(p_seeker->last_path), (Cells{{0, 0}, {0, 1}, {1, 1}, {2, 0}}));
+}
+
 /// Asks for a path at its first step, walks it, and ends the game once it has stopped.
 class Walker : public Seeker
 {
