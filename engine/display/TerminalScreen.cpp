@@ -135,12 +135,9 @@ int TerminalScreen::startCurses(int in_fd, int new_out_fd)
     }
     def_prog_mode();
     curs_set(0);
-    colors = has_colors() && COLORS >= TERMINAL_COLORS;
-    if (colors)
-    {
-        start_color();
-    }
-    else
+    // COLORS is known only once colours are started.
+    colors = has_colors() && start_color() == OK && COLORS >= TERMINAL_COLORS;
+    if (!colors)
     {
         log.writeLog("DisplayManager::startUp(): the terminal '%s' has no colours; drawing in "
                      "its one colour.",
