@@ -4,6 +4,7 @@
 #include "Config.h"
 #include "Geometry.h"
 #include "LogManager.h"
+#include "WorldManager.h"
 
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -12,6 +13,7 @@
 #include <X11/Xlib.h>
 #include <cmath>
 #include <cstdlib>
+#include <unistd.h>
 #include <utility>
 
 namespace vl
@@ -31,6 +33,37 @@ const float CELL_EPSILON = 0.01f;
 bool isCaptureConfigured()
 {
     return Config::getInstance().getValue("screen_capture") == "true";
+}
+
+/// Whether the configuration asks for the terminal (`display:terminal,`); -1 for a value that
+/// is neither terminal nor window.
+int terminalConfigured(bool& wanted)
+{
+    const std::string display = Config::getInstance().getValue("display");
+    wanted = display == "terminal";
+    if (wanted || display.empty() || display == "window")
+    {
+        return 0;
+    }
+    LogManager::getInstance().writeLog(
+        "DisplayManager::startUp(): Error! Unknown display '%s' (window or terminal).",
+        display.c_str());
+    return -1;
+}
+
+/// The view cell a small terminal keeps in sight: the object the view follows, else the middle.
+void terminalFocus(int width, int height, int& x, int& y)
+{
+    const Object* p_followed = WorldManager::getInstance().getViewFollowing();
+    if (p_followed == nullptr)
+    {
+        x = width / 2;
+        y = height / 2;
+        return;
+    }
+    const Vector view_pos = worldToView(p_followed->getPosition());
+    x = static_cast<int>(std::floor(view_pos.getX()));
+    y = static_cast<int>(std::floor(view_pos.getY()));
 }
 
 } // namespace
@@ -71,11 +104,25 @@ int DisplayManager::startUp()
         return -1;
     }
     window_background_color = colorToSFML(static_cast<Color>(config.getWindowBackgroundColor()));
-    startCapture();
+    bool on_terminal = false;
+    if (terminalConfigured(on_terminal) != 0)
+    {
+        return -1;
+    }
+    on_terminal = on_terminal && !config.getHeadless();
+    startCapture(on_terminal);
 
     if (config.getHeadless())
     {
         log.writeLog(1, "DisplayManager::startUp(): not doing graphics since in headless mode.");
+    }
+    else if (on_terminal)
+    {
+        if (terminal.open(STDIN_FILENO, STDOUT_FILENO) != 0)
+        {
+            startCapture(false);
+            return -1;
+        }
     }
     else if (openWindow() != 0)
     {
@@ -169,9 +216,9 @@ int DisplayManager::openWindow()
     return 0;
 }
 
-void DisplayManager::startCapture()
+void DisplayManager::startCapture(bool forced)
 {
-    capturing = isCaptureConfigured();
+    capturing = forced || isCaptureConfigured();
     const int width = capturing ? window_horizontal_chars : 0;
     const int height = capturing ? window_vertical_chars : 0;
     drawing_grid.resize(width, height);
@@ -197,6 +244,7 @@ void DisplayManager::releaseWindow()
 void DisplayManager::shutDown()
 {
     releaseWindow();
+    terminal.close();
     capturing = false;
     Manager::shutDown();
     LogManager::getInstance().writeLog(5, "DisplayManager::shutDown(): successfully stopped.");
@@ -255,6 +303,13 @@ int DisplayManager::swapBuffers()
         std::swap(shown_grid, drawing_grid);
         drawing_grid.clear(window_background_color);
     }
+    if (terminal.isOpen())
+    {
+        int focus_x = 0;
+        int focus_y = 0;
+        terminalFocus(shown_grid.getWidth(), shown_grid.getHeight(), focus_x, focus_y);
+        return terminal.show(shown_grid, window_background_color, focus_x, focus_y);
+    }
     if (Config::getInstance().getHeadless() || p_window == nullptr)
     {
         return capturing ? 0 : -1;
@@ -297,6 +352,11 @@ sf::RenderWindow* DisplayManager::getWindow() const
 bool DisplayManager::isCapturing() const
 {
     return capturing;
+}
+
+const TerminalScreen* DisplayManager::getTerminal() const
+{
+    return terminal.isOpen() ? &terminal : nullptr;
 }
 
 const CellGrid& DisplayManager::getDrawingGrid() const

@@ -7,12 +7,17 @@
 /// picture the shown one and starts the next frame from blank cells in the background colour.
 /// Read the frame being drawn with getDrawingGrid() and the frame last shown with
 /// getShownGrid(); CellGrid::getLines() gives them as text lines.
+///
+/// Terminal: with `display:terminal,` the cells are drawn on the text terminal of standard
+/// input and output instead of a window (see TerminalScreen); the picture is the one screen
+/// capture keeps, so capture is always on then.
 #ifndef VL_DISPLAY_MANAGER_H
 #define VL_DISPLAY_MANAGER_H
 
 #include "CellGrid.h"
 #include "Color.h"
 #include "Manager.h"
+#include "TerminalScreen.h"
 #include "Vector.h"
 
 #include <SFML/Graphics/Color.hpp>
@@ -65,6 +70,9 @@ public:
     /// Whether screen capture is on (set at start-up from `screen_capture:true,`).
     bool isCapturing() const;
 
+    /// The text terminal drawn on, or null when there is none (window or headless).
+    const TerminalScreen* getTerminal() const;
+
     /// The cells drawn so far this frame (empty when not capturing).
     const CellGrid& getDrawingGrid() const;
 
@@ -80,7 +88,7 @@ private:
     int checkGeometry() const;
     int openWindow();
     void releaseWindow();
-    void startCapture();
+    void startCapture(bool forced);
 
     sf::Font font;
     sf::RenderWindow* p_window;
@@ -95,6 +103,7 @@ private:
     // Mutable because drawing is const for callers, as on the window.
     mutable CellGrid drawing_grid;
     CellGrid shown_grid;
+    TerminalScreen terminal;
 };
 
 /// Pixels per cell, horizontally and vertically; 0 before start-up.

@@ -10,8 +10,10 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace vl
 {
@@ -43,6 +45,13 @@ bool sameFile(const std::string& a, const std::string& b)
 {
     std::error_code ignored;
     return a == b || std::filesystem::equivalent(a, b, ignored);
+}
+
+std::int64_t nowMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void logWindowClosed()
@@ -85,7 +94,11 @@ int InputManager::startUp()
             return -1;
         }
         sf::RenderWindow* p_window = display.getWindow();
-        if (p_window == nullptr)
+        if (display.getTerminal() != nullptr)
+        {
+            terminal.open(STDIN_FILENO);
+        }
+        else if (p_window == nullptr)
         {
             log.writeLog("InputManager::startUp(): Warning - DisplayManager unexpectedly returned "
                          "null window! Cannot disable keyboard repeat.");
@@ -149,6 +162,7 @@ void InputManager::shutDown()
     }
     recorder.close();
     replayer.close();
+    terminal.close();
     Manager::shutDown();
     LogManager::getInstance().writeLog(5, "InputManager::shutDown(): successfully stopped.");
 }
@@ -167,6 +181,11 @@ void InputManager::getInput()
     }
     if (Config::getInstance().getHeadless())
     {
+        return;
+    }
+    if (terminal.isOpen())
+    {
+        readTerminal();
         return;
     }
     sf::RenderWindow* p_window = DisplayManager::getInstance().getWindow();
@@ -260,7 +279,13 @@ void InputManager::readHeldKeys()
 
 void InputManager::replayFrame()
 {
-    // The window is still drained, so it stays responsive and closing it still ends the game.
+    // The window and the terminal are still drained, so closing the window or Ctrl-C still ends
+    // the game, and keys typed meanwhile do not reach the shell afterwards.
+    if (terminal.isOpen() && !terminal.readFrame(nowMilliseconds(), 0, 0, [](const Event&) {}))
+    {
+        endGame();
+        return;
+    }
     sf::RenderWindow* p_window = DisplayManager::getInstance().getWindow();
     sf::Event event;
     while (p_window != nullptr && p_window->pollEvent(event))
@@ -291,6 +316,18 @@ void InputManager::replayFrame()
     {
         log.writeLog(1, "InputManager::getInput(): end of '%s'; live input from the next frame.",
                      replayer.getFileName().c_str());
+    }
+}
+
+void InputManager::readTerminal()
+{
+    const TerminalScreen* p_screen = DisplayManager::getInstance().getTerminal();
+    const int offset_x = p_screen != nullptr ? p_screen->getOffsetX() : 0;
+    const int offset_y = p_screen != nullptr ? p_screen->getOffsetY() : 0;
+    if (!terminal.readFrame(nowMilliseconds(), offset_x, offset_y,
+                            [this](const Event& event) { deliver(event); }))
+    {
+        endGame();
     }
 }
 

@@ -4,6 +4,9 @@
 /// delivered is also written to FILE with its frame number; with `input_replay:FILE,` the events
 /// of FILE are delivered frame by frame instead of the window's (headless too). See
 /// docs/input-recording.md for the file format.
+///
+/// On a text terminal (`display:terminal,`) the keys and the mouse come from the terminal
+/// instead of the window, as the same events (see TerminalInput).
 #ifndef VL_INPUT_MANAGER_H
 #define VL_INPUT_MANAGER_H
 
@@ -11,6 +14,7 @@
 #include "InputRecorder.h"
 #include "InputReplayer.h"
 #include "Manager.h"
+#include "TerminalInput.h"
 
 #include <SFML/Window/Event.hpp>
 
@@ -54,6 +58,7 @@ private:
     void readHeldButtons(const sf::Window& window);
     void readHeldKeys();
     void replayFrame();
+    void readTerminal();
 
     /// Sends the event to the interested objects, recording it first when recording.
     void deliver(const Event& event);
@@ -63,6 +68,7 @@ private:
 
     InputRecorder recorder;
     InputReplayer replayer;
+    TerminalInput terminal;
 };
 
 } // namespace vl
