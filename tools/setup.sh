@@ -14,9 +14,10 @@ run) ;;
 test)
     # GoogleTest; pkg-config for the installed-package test; Xvfb and xdotool for the window
     # tests; clang and its libFuzzer runtime for the fuzz tests; libtcod, PathBench's
-    # reference; ImageMagick for tools/screenshots.sh.
+    # reference; ImageMagick for tools/screenshots.sh; tmux, the terminal the terminal-play
+    # tests type into and read.
     packages+=(libgtest-dev pkg-config xvfb xdotool clang-14 libclang-rt-14-dev libtcod-dev
-               imagemagick)
+               imagemagick tmux)
     ;;
 *)
     echo "usage: tools/setup.sh [run|test]" >&2
