@@ -7,8 +7,8 @@ cd "$(dirname "$0")/.."
 
 # Building and playing: compiler and CMake; SFML; libX11, which the engine links itself (its
 # display check) and SFML's package does not bring; xdpyinfo (x11-utils) for run.sh's display
-# check; the font.
-packages=(build-essential cmake libsfml-dev libx11-dev x11-utils fonts-dejavu-core)
+# check; ncurses with wide characters, for playing in a terminal; the font.
+packages=(build-essential cmake libsfml-dev libx11-dev x11-utils libncurses-dev fonts-dejavu-core)
 case "${1:-run}" in
 run) ;;
 test)
