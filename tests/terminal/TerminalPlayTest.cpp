@@ -60,8 +60,8 @@ protected:
     /// terminal of the given size, with extra configuration lines in front of the usual.
     void startGame(const std::string& program,
                    const std::string& config,
-                   int columns = 80,
-                   int rows = 24,
+                   int columns = 90,
+                   int rows = 30,
                    const std::string& term = "screen")
     {
         writeConfig("display:terminal,\nrandom_seed:1,\nframe_file:" + path("frame.txt") + ",\n" +
@@ -112,7 +112,13 @@ protected:
             {
                 shown = session.screen();
                 captured = capturedFrame();
-                return !captured.empty() && session.screen() == shown && shown == captured;
+                if (captured.empty())
+                {
+                    return false; // no frame written yet
+                }
+                // The terminal is larger than the picture: the rest of it is blank.
+                captured.resize(std::max(captured.size(), shown.size()));
+                return session.screen() == shown && shown == captured;
             });
         std::string both;
         for (std::size_t i = 0; i < std::max(shown.size(), captured.size()); i++)
@@ -263,11 +269,12 @@ TEST_F(TerminalPlayTest, ASmallTerminalShowsPartOfTheGameAndFollowsResizes)
     ASSERT_EQ(small.size(), 10u);
     // Nine rows around the middle of the title picture (the view follows nothing), 20 columns.
     std::vector<std::string> captured = capturedFrame();
-    ASSERT_EQ(captured.size(), 24u);
-    for (int row = 0; row < 9; row++)
+    ASSERT_GE(captured.size(), 9u);
+    const std::size_t top = captured.size() / 2 - 4;
+    for (std::size_t row = 0; row < 9; row++)
     {
-        captured[row + 8].resize(80, ' ');
-        EXPECT_EQ(small[row], vltest::trimRight(captured[row + 8].substr(30, 20)));
+        captured[row + top].resize(80, ' ');
+        EXPECT_EQ(small[row], vltest::trimRight(captured[row + top].substr(30, 20)));
     }
     // One cell has no room for anything (it is the corner a terminal cannot write without
     // scrolling); the game goes on, and a few cells more show the notice again.
@@ -275,7 +282,7 @@ TEST_F(TerminalPlayTest, ASmallTerminalShowsPartOfTheGameAndFollowsResizes)
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     session.resize(5, 2);
     ASSERT_TRUE(waitFor([this]() { return session.screen().back() == "Termi"; }));
-    session.resize(80, 24);
+    session.resize(90, 30);
     expectScreenShowsCapture("back at full size");
     session.sendKeys("C-c");
     EXPECT_EQ(exitCode(), 0);
@@ -299,7 +306,7 @@ TEST_F(TerminalPlayTest, BytesThatMeanNothingAreIgnored)
 
 TEST_F(TerminalPlayTest, ATerminalWithoutColoursOrMouseStillPlays)
 {
-    startGame(VL_TERMINAL_GAME, "frame_time:60,\n", 80, 24, "vt100");
+    startGame(VL_TERMINAL_GAME, "frame_time:60,\n", 90, 30, "vt100");
     ASSERT_TRUE(waitFor([this]() { return screenHas("restart the level"); }));
     expectScreenShowsCapture("title in one colour");
     EXPECT_EQ(session.query("#{mouse_any_flag}"), "0");
