@@ -1,6 +1,6 @@
 /// Time to a complete path: the engine's search against libtcod's A* (diagonal cost 1.41) on
 /// the same maps. Times are processor time, so that other work on the machine weighs less.
-/// Run from the build tree: ./bench/PathBench [maze size, default 200]
+/// Run from the build tree: ./bench/PathBench [maze size...] (default: mazes of 100 and 200)
 #include "GameManager.h"
 #include "Object.h"
 #include "PathFind.h"
@@ -225,6 +225,15 @@ Timing timeLibtcod(const BenchMap& map)
     return timing;
 }
 
+// The machine's load while the figures were taken, as /proc/loadavg gives it.
+std::string loadAverage()
+{
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return file ? one + " " + five + " " + fifteen : "unknown";
+}
+
 // The engine runs headless with its log in a private folder.
 std::string startEngine()
 {
@@ -249,7 +258,16 @@ std::string startEngine()
 
 int main(int argc, char** argv)
 {
-    const int maze_size = argc > 1 ? std::max(5, std::atoi(argv[1])) : 200;
+    std::vector<BenchMap> maps{openMap(), levelOneMap()};
+    for (int i = 1; i < argc; i++)
+    {
+        maps.push_back(mazeMap(std::max(5, std::atoi(argv[i]))));
+    }
+    if (argc == 1)
+    {
+        maps.push_back(mazeMap(100));
+        maps.push_back(mazeMap(200));
+    }
     const std::string dir = startEngine();
     if (dir.empty())
     {
@@ -258,13 +276,14 @@ int main(int argc, char** argv)
     }
     // The game loop leaves the path step about 95 % of an idle 33 ms frame.
     const double frame_budget_ms = 31;
+    std::printf("load average (1, 5, 15 min): %s\n", loadAverage().c_str());
     std::printf("%-16s %7s %12s %6s %6s %12s %6s %9s %8s\n", "map", "walls", "ours ms", "runs",
                 "cells", "libtcod ms", "cells", "ratio", "frames");
-    for (const BenchMap& map : {openMap(), levelOneMap(), mazeMap(maze_size)})
+    for (const BenchMap& map : maps)
     {
         const Timing ours = timeOurs(map);
         const Timing tcod = timeLibtcod(map);
-        std::printf("%-16s %7zu %12.3f %6d %6d %12.4f %6d %9.0f %8.0f\n", map.name.c_str(),
+        std::printf("%-16s %7zu %12.4f %6d %6d %12.4f %6d %9.2f %8.0f\n", map.name.c_str(),
                     map.walls.size(), ours.ms, ours.runs, ours.points, tcod.ms, tcod.points,
                     ours.ms / tcod.ms, std::ceil(ours.ms / frame_budget_ms));
         std::printf("%-16s %d expansions, %.2f us each\n", "", ours.steps,
