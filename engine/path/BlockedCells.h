@@ -1,5 +1,5 @@
-/// What the world answered one path search about the cells that block its object, so that each
-/// cell is asked about once however often the search considers it.
+/// Which cells block the object of one path search, as the world answered once for each cell,
+/// however often the search considers it.
 #ifndef VL_BLOCKED_CELLS_H
 #define VL_BLOCKED_CELLS_H
 
@@ -25,30 +25,40 @@ public:
     /// there, unless that object covers the goal (a goal under a hard target stays reachable).
     bool isBlocked(int x, int y)
     {
-        unsigned char& known = answer[static_cast<std::size_t>(y) * columns + x];
-        if (known == UNKNOWN)
+        const std::size_t cell = static_cast<std::size_t>(y) * columns + x;
+        if (answer[cell] == UNKNOWN && !is_drawn)
         {
-            known = askWorld(x, y) ? BLOCKED : FREE;
-            any_known = true;
+            askWorld(x, y);
         }
-        return known == BLOCKED;
+        return answer[cell] == BLOCKED;
     }
 
 private:
     enum : unsigned char
     {
-        UNKNOWN,
-        FREE,
+        UNKNOWN, // not asked yet; once the hard objects are drawn: no hard object there
+        FREE,    // the first hard object there covers the goal, or there is none
         BLOCKED
     };
 
-    bool askWorld(int x, int y) const;
+    void askWorld(int x, int y);
+    void drawHardObjects();
+    static void overlapping(float start,
+                            float extent,
+                            float own_start,
+                            float own_extent,
+                            int count,
+                            std::vector<int>& cells);
 
     const Object* p_obj = nullptr;
     Vector goal;
     int columns = 0;
+    int rows = 0;
     std::vector<unsigned char> answer; // one per cell, [y * columns + x]
+    bool is_drawn = false;             // every cell's answer is known
     bool any_known = false;            // some answer is not UNKNOWN
+    std::vector<int> xs;               // scratch: the columns and rows one object covers
+    std::vector<int> ys;
 };
 
 } // namespace vl

@@ -39,6 +39,9 @@ public:
     /// Active solid objects other than p_o that p_o's box would overlap at where.
     ObjectList getCollisions(const Object* p_o, Vector where) const;
 
+    /// The active HARD and SOFT objects, in the order collisions report them.
+    const ObjectList& solidObjects() const { return solid_objects; }
+
     int updateActive(Object* p_o, bool new_active);
     int updateVisible(Object* p_o, bool new_visible);
     int updateAltitude(Object* p_o, int new_altitude);

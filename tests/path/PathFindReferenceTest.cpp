@@ -224,13 +224,14 @@ template <typename Search, typename PathOf> Outcome runToEnd(Search& search, Pat
 class PathFindReferenceTest : public vltest::PathWorld
 {
 protected:
-    /// A world of random size with hard walls on whole cells, and a few objects of other
-    /// solidness, size or place (listed in random order among the walls), so that which object
-    /// a cell meets first matters.
-    void buildRandomWorld(int width, int height)
+    /// A world of random size with the seeker, hard walls on whole cells, and a few objects of
+    /// other solidness, size or place (listed in random order among the walls), so that which
+    /// object a cell meets first matters. Some worlds hold more objects than cells.
+    vl::Object* buildRandomWorld(int width, int height)
     {
         buildWorld(std::vector<std::string>(static_cast<std::size_t>(height),
                                             std::string(static_cast<std::size_t>(width), '.')));
+        vl::Object* p_seeker = placeObject(pick(width), pick(height));
         std::uniform_real_distribution<float> unit(0, 1);
         const float wall_share = unit(random) * 0.5f;
         const int others = std::uniform_int_distribution<int>(0, 3)(random);
@@ -249,17 +250,45 @@ protected:
                 }
             }
         }
+        if (pick(5) == 0)
+        {
+            while (static_cast<int>(objects.size()) <= width * height)
+            {
+                objects.push_back(placeOddObject(pick(width), pick(height)));
+            }
+        }
+        const vl::Solidness kinds[] = {vl::HARD, vl::HARD, vl::SPECTRAL};
+        p_seeker->setSolidness(kinds[pick(3)]);
+        if (pick(2) == 0)
+        {
+            moveToTheEndOfTheSolidObjects(p_seeker);
+        }
+        return p_seeker;
+    }
+
+    static void moveToTheEndOfTheSolidObjects(vl::Object* p_o)
+    {
+        const vl::Solidness solidness = p_o->getSolidness();
+        p_o->setSolidness(vl::SPECTRAL);
+        p_o->setSolidness(solidness);
     }
 
     vl::Object* placeOddObject(int x, int y)
     {
-        std::uniform_real_distribution<float> unit(0, 1);
+        // Half the objects in halves of cells, so that box edges meet exactly.
+        const bool in_halves = pick(2) == 0;
+        std::uniform_real_distribution<float> unit_real(0, 1);
+        const auto unit = [&]()
+        { return in_halves ? static_cast<float>(pick(3)) / 2 : unit_real(random); };
         vl::Object* p_o = placeObject(x, y);
         const vl::Solidness kinds[] = {vl::HARD, vl::SOFT, vl::SPECTRAL};
-        p_o->setSolidness(kinds[std::uniform_int_distribution<int>(0, 2)(random)]);
-        p_o->setPosition(vl::Vector(x + unit(random) - 0.5f, y + unit(random) - 0.5f));
-        p_o->setBox(vl::Box(vl::Vector(-unit(random), -unit(random)), unit(random) * 2.5f,
-                            unit(random) * 2.5f));
+        p_o->setSolidness(kinds[pick(3)]);
+        p_o->setPosition(vl::Vector(x + unit() - 0.5f, y + unit() - 0.5f));
+        p_o->setBox(vl::Box(vl::Vector(-unit(), -unit()), unit() * 2.5f, unit() * 2.5f));
+        if (pick(3) == 0)
+        {
+            moveToTheEndOfTheSolidObjects(p_o);
+        }
         return p_o;
     }
 
@@ -277,12 +306,7 @@ TEST_F(PathFindReferenceTest, RandomWorldsGiveTheReferencePathInTheSameNumberOfS
     {
         const int width = 1 + pick(16);
         const int height = 1 + pick(10);
-        buildRandomWorld(width, height);
-        vl::Object* p_seeker = placeObject(pick(width), pick(height));
-        if (pick(3) == 0)
-        {
-            p_seeker->setSolidness(vl::SPECTRAL);
-        }
+        vl::Object* p_seeker = buildRandomWorld(width, height);
         if (pick(4) == 0)
         {
             p_seeker->setBox(vl::Box(vl::Vector(-0.7f, -0.2f), 1.4f, 0.6f));
