@@ -2,9 +2,8 @@
 #include "Ball.h"
 
 #include "CollisionParties.h"
-#include "EventStart.h"
+#include "EventRoutes.h"
 #include "EventStep.h"
-#include "EventStop.h"
 #include "GameResources.h"
 #include "Wall.h"
 
@@ -36,43 +35,23 @@ bool runsInto(float d, float v, float reach)
 } // namespace
 
 Ball::Ball(vl::Vector position)
-    : frozen(false)
 {
     setSolidness(vl::HARD);
     setType("Ball");
     setSprite("ball");
     setPosition(position);
     registerInterest(vl::STEP_EVENT);
-    registerInterest(TS_STOP_EVENT);
-    registerInterest(TS_START_EVENT);
 }
 
 Ball::~Ball() = default;
 
 int Ball::eventHandler(const vl::Event* p_event)
 {
-    const std::string type = p_event->getType();
-    if (type == vl::COLLISION_EVENT)
-    {
-        handleCollision(static_cast<const vl::EventCollision*>(p_event));
-        return 1;
-    }
-    if (type == vl::STEP_EVENT)
-    {
-        step();
-        return 1;
-    }
-    if (type == TS_STOP_EVENT)
-    {
-        stop();
-        return 1;
-    }
-    if (type == TS_START_EVENT)
-    {
-        resume();
-        return 1;
-    }
-    return 0;
+    static const EventRoutes<Ball> ROUTES = {
+        route(vl::COLLISION_EVENT, &Ball::handleCollision),
+        route(vl::STEP_EVENT, &Ball::step),
+    };
+    return ROUTES.dispatch(*this, p_event) == 1 ? 1 : Freezable::eventHandler(p_event);
 }
 
 void Ball::handleCollision(const vl::EventCollision* p_collision)
@@ -98,11 +77,6 @@ void Ball::handleCollision(const vl::EventCollision* p_collision)
     }
 }
 
-bool Ball::isFrozen() const
-{
-    return frozen;
-}
-
 vl::Vector Ball::getSavedVelocity() const
 {
     return saved_velocity;
@@ -115,16 +89,14 @@ void Ball::step()
                            static_cast<float>(v.getY() / FRICTION)));
 }
 
-void Ball::stop()
+void Ball::onFreeze()
 {
-    frozen = true;
     saved_velocity = getVelocity();
     setVelocity(vl::Vector(0, 0));
 }
 
-void Ball::resume()
+void Ball::onThaw()
 {
-    frozen = false;
     setVelocity(saved_velocity);
     if (saved_velocity.getMagnitude() >= WHACK_SPEED)
     {
@@ -164,7 +136,7 @@ void Ball::takePush(const vl::Object* p_bullet)
 {
     vl::Vector push = p_bullet->getVelocity();
     push.scale(PUSH);
-    if (frozen)
+    if (isFrozen())
     {
         saved_velocity += push;
         return;

@@ -4,9 +4,9 @@
 #define BALL_H
 
 #include "EventCollision.h"
-#include "Object.h"
+#include "Freezable.h"
 
-class Ball : public vl::Object
+class Ball : public Freezable
 {
 public:
     explicit Ball(vl::Vector position);
@@ -16,15 +16,13 @@ public:
 
     void handleCollision(const vl::EventCollision* p_collision);
 
-    bool isFrozen() const;
-
     /// The velocity kept while frozen, plus the pushes received meanwhile.
     vl::Vector getSavedVelocity() const;
 
 private:
     void step();
-    void stop();
-    void resume();
+    void onFreeze() override;
+    void onThaw() override;
     void bounceOffWall(const vl::Object* p_wall);
     void bounceOffPiece(const vl::Object* p_piece);
 
@@ -32,7 +30,6 @@ private:
     void bounce(const vl::Object* p_piece, bool across_x, bool across_y, float reach_x);
     void takePush(const vl::Object* p_bullet);
 
-    bool frozen; // time is stopped
     vl::Vector saved_velocity;
 };
 

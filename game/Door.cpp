@@ -1,7 +1,8 @@
 /// Doors: held open by their switch, closing three steps after the doorway is clear.
 #include "Door.h"
 
-#include "EventCollision.h"
+#include "CollisionParties.h"
+#include "EventRoutes.h"
 #include "EventStep.h"
 
 namespace
@@ -13,11 +14,6 @@ const int CLOSE_STEPS = 3;
 // The door never moves, but the world reports what overlaps it only while it moves: it
 // jitters by this much every step.
 const float JITTER = 0.00001f;
-
-bool isHeroOrBall(const vl::Object* p_o)
-{
-    return p_o->getType() == "Hero" || p_o->getType() == "Ball";
-}
 
 } // namespace
 
@@ -39,22 +35,11 @@ Door::~Door() = default;
 
 int Door::eventHandler(const vl::Event* p_event)
 {
-    if (p_event->getType() == vl::STEP_EVENT)
-    {
-        step();
-        return 1;
-    }
-    if (p_event->getType() == vl::COLLISION_EVENT)
-    {
-        const auto* p_collision = static_cast<const vl::EventCollision*>(p_event);
-        if (close_countdown > 0 &&
-            (isHeroOrBall(p_collision->getObject1()) || isHeroOrBall(p_collision->getObject2())))
-        {
-            close_countdown = CLOSE_STEPS;
-        }
-        return 1;
-    }
-    return 0;
+    static const EventRoutes<Door> ROUTES = {
+        route(vl::STEP_EVENT, &Door::step),
+        route(vl::COLLISION_EVENT, &Door::handleCollision),
+    };
+    return ROUTES.dispatch(*this, p_event);
 }
 
 void Door::open()
@@ -74,6 +59,16 @@ void Door::startClosing()
 int Door::getCloseCountdown() const
 {
     return close_countdown;
+}
+
+void Door::handleCollision(const vl::EventCollision* p_collision)
+{
+    // The hero or a ball in the doorway keeps a closing door open.
+    if (close_countdown > 0 && (partyOfType(p_collision, "Hero") != nullptr ||
+                                partyOfType(p_collision, "Ball") != nullptr))
+    {
+        close_countdown = CLOSE_STEPS;
+    }
 }
 
 void Door::step()

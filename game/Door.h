@@ -3,6 +3,7 @@
 #ifndef DOOR_H
 #define DOOR_H
 
+#include "EventCollision.h"
 #include "Object.h"
 
 class Door : public vl::Object
@@ -25,6 +26,7 @@ public:
 
 private:
     void step();
+    void handleCollision(const vl::EventCollision* p_collision);
 
     int close_countdown;
 };

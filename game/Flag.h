@@ -1,10 +1,10 @@
-/// The goal of a level; the hero reacts to touching it.
+/// The goal of a level; the hero reacts to touching it. It waves, except while time is stopped.
 #ifndef FLAG_H
 #define FLAG_H
 
-#include "Object.h"
+#include "Freezable.h"
 
-class Flag : public vl::Object
+class Flag : public Freezable
 {
 public:
     explicit Flag(vl::Vector position);

@@ -1,6 +1,7 @@
 /// The title screen and the level flow.
 #include "GameStart.h"
 
+#include "EventRoutes.h"
 #include "EventStep.h"
 #include "GameManager.h"
 #include "GameResources.h"
@@ -37,21 +38,11 @@ GameStart::~GameStart() = default;
 
 int GameStart::eventHandler(const vl::Event* p_event)
 {
-    if (p_event->getType() == vl::KEYBOARD_EVENT)
-    {
-        const auto* p_keyboard = static_cast<const vl::EventKeyboard*>(p_event);
-        if (p_keyboard->getKeyboardAction() == vl::KEY_PRESSED)
-        {
-            handleKey(p_keyboard->getKey());
-        }
-        return 1;
-    }
-    if (p_event->getType() == vl::STEP_EVENT)
-    {
-        step();
-        return 1;
-    }
-    return 0;
+    static const EventRoutes<GameStart> ROUTES = {
+        route(vl::KEYBOARD_EVENT, &GameStart::handleKeyboard),
+        route(vl::STEP_EVENT, &GameStart::step),
+    };
+    return ROUTES.dispatch(*this, p_event);
 }
 
 void GameStart::loadLevel(int n)
@@ -103,8 +94,13 @@ int GameStart::getEndCountdown() const
     return end_countdown;
 }
 
-void GameStart::handleKey(vl::Key key)
+void GameStart::handleKeyboard(const vl::EventKeyboard* p_keyboard)
 {
+    if (p_keyboard->getKeyboardAction() != vl::KEY_PRESSED)
+    {
+        return;
+    }
+    const vl::Key key = p_keyboard->getKey();
     if (key == vl::SPACE)
     {
         // Once a level runs, Space belongs to the hero (time stop).

@@ -34,7 +34,7 @@ public:
     int getEndCountdown() const;
 
 private:
-    void handleKey(vl::Key key);
+    void handleKeyboard(const vl::EventKeyboard* p_keyboard);
     void step();
 
     int level;

@@ -3,6 +3,7 @@
 
 #include "Bullet.h"
 #include "CollisionParties.h"
+#include "EventRoutes.h"
 #include "EventStart.h"
 #include "EventStep.h"
 #include "EventStop.h"
@@ -61,28 +62,13 @@ Hero::~Hero() = default;
 
 int Hero::eventHandler(const vl::Event* p_event)
 {
-    const std::string type = p_event->getType();
-    if (type == vl::KEYBOARD_EVENT)
-    {
-        handleKeyboard(static_cast<const vl::EventKeyboard*>(p_event));
-        return 1;
-    }
-    if (type == vl::COLLISION_EVENT)
-    {
-        handleCollision(static_cast<const vl::EventCollision*>(p_event));
-        return 1;
-    }
-    if (type == vl::STEP_EVENT)
-    {
-        step();
-        return 1;
-    }
-    if (type == vl::MOUSE_EVENT)
-    {
-        handleMouse(static_cast<const vl::EventMouse*>(p_event));
-        return 1;
-    }
-    return 0;
+    static const EventRoutes<Hero> ROUTES = {
+        route(vl::KEYBOARD_EVENT, &Hero::handleKeyboard),
+        route(vl::COLLISION_EVENT, &Hero::handleCollision),
+        route(vl::STEP_EVENT, &Hero::step),
+        route(vl::MOUSE_EVENT, &Hero::handleMouse),
+    };
+    return ROUTES.dispatch(*this, p_event);
 }
 
 void Hero::handleKeyboard(const vl::EventKeyboard* p_keyboard)

@@ -4,9 +4,10 @@
 #define SWITCH_H
 
 #include "Door.h"
-#include "Object.h"
+#include "EventCollision.h"
+#include "Freezable.h"
 
-class Switch : public vl::Object
+class Switch : public Freezable
 {
 public:
     /// The door is not owned.
@@ -17,15 +18,16 @@ public:
 
     /// Steps until the switch lets go of its door; 0 when released.
     int getCountdown() const;
-    bool isFrozen() const;
 
 private:
     void step();
+    void handleCollision(const vl::EventCollision* p_collision);
     void press();
+    void onFreeze() override;
+    void onThaw() override;
 
     int countdown;
     Door* p_door; // not owned
-    bool frozen;  // time is stopped
 };
 
 #endif

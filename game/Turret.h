@@ -3,9 +3,9 @@
 #ifndef TURRET_H
 #define TURRET_H
 
-#include "Object.h"
+#include "Freezable.h"
 
-class Turret : public vl::Object
+class Turret : public Freezable
 {
 public:
     Turret();
@@ -13,15 +13,12 @@ public:
 
     int eventHandler(const vl::Event* p_event) override;
 
-    bool isFrozen() const;
-
     /// The hero position it last aimed at.
     void setTarget(vl::Vector new_target);
     vl::Vector getTarget() const;
 
 private:
     vl::Vector target;
-    bool frozen; // time is stopped
 };
 
 #endif
