@@ -74,14 +74,25 @@ void GameStart::loadLevel(int n)
     }
 }
 
+void GameStart::reachFlag()
+{
+    if (level < LEVEL_2)
+    {
+        loadLevel(LEVEL_2);
+    }
+    else if (level < LEVEL_3)
+    {
+        loadLevel(LEVEL_3);
+    }
+    else
+    {
+        loadLevel(END_SCREEN);
+    }
+}
+
 int GameStart::getLevel() const
 {
     return level;
-}
-
-void GameStart::setLevel(int new_level)
-{
-    level = new_level;
 }
 
 bool GameStart::isStarted() const

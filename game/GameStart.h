@@ -6,8 +6,9 @@
 #include "EventKeyboard.h"
 #include "Object.h"
 
-// Level numbers: a flag adds 2 (the hero touches it twice in one step); every number above the
-// third level's means the end screen, and the numbers in between leave an empty world.
+// Level numbers: the three playable levels are 1, 3 and 5 and a flag leads from one to the next;
+// every number above the third level's means the end screen, and the numbers in between leave an
+// empty world.
 const int LEVEL_1 = 1;
 const int LEVEL_2 = 3;
 const int LEVEL_3 = 5;
@@ -26,8 +27,11 @@ public:
     /// above 5 the end screen, other numbers an empty world.
     void loadLevel(int n);
 
+    /// The hero touched the level's flag: loads the next playable level, or the end screen
+    /// after the third.
+    void reachFlag();
+
     int getLevel() const;
-    void setLevel(int new_level);
     bool isStarted() const;
 
     /// Steps left before the end screen ends the game; 0 when not counting.

@@ -43,6 +43,7 @@ Hero::Hero()
     , fire_countdown(FIRE_DELAY)
     , time_stop_timer(0)
     , p_reticle(nullptr)
+    , reached_flag(false)
 {
     playSound("woosh");
     setSprite("heroR");
@@ -68,6 +69,12 @@ int Hero::eventHandler(const vl::Event* p_event)
         route(vl::STEP_EVENT, &Hero::step),
         route(vl::MOUSE_EVENT, &Hero::handleMouse),
     };
+    // A hero that reached its flag stays in the world until the end of the frame, with the old
+    // level: it must not touch that flag again, nor move among the pieces of the new level.
+    if (reached_flag)
+    {
+        return 0;
+    }
     return ROUTES.dispatch(*this, p_event);
 }
 
@@ -103,17 +110,17 @@ void Hero::handleKeyboard(const vl::EventKeyboard* p_keyboard)
 
 void Hero::handleCollision(const vl::EventCollision* p_collision)
 {
-    if (partyOfType(p_collision, "Flag") == nullptr)
+    if (reached_flag || partyOfType(p_collision, "Flag") == nullptr)
     {
         return;
     }
+    // One touch, one level, however many move attempts of this step overlap the flag.
+    reached_flag = true;
     const vl::ObjectList controllers = vl::WorldManager::getInstance().objectsOfType("GameStart");
     vl::ObjectListIterator it(&controllers);
     for (it.first(); !it.isDone(); it.next())
     {
-        auto* p_game_start = static_cast<GameStart*>(it.currentObject());
-        p_game_start->setLevel(p_game_start->getLevel() + 1);
-        p_game_start->loadLevel(p_game_start->getLevel());
+        static_cast<GameStart*>(it.currentObject())->reachFlag();
     }
 }
 
@@ -132,8 +139,7 @@ void Hero::moveY(float dy)
 }
 
 // The second attempt at the same target is the game's rule: after a successful move it reports
-// the soft pieces the hero stands on a second time, which is what advances two level numbers
-// on the flag.
+// the soft pieces the hero stands on a second time.
 void Hero::attemptMove(vl::Vector target, float along, float inner_limit, float outer_limit)
 {
     vl::WorldManager& world_manager = vl::WorldManager::getInstance();

@@ -53,6 +53,7 @@ private:
     int fire_countdown;  // steps until the next shot is allowed; 0 = ready
     int time_stop_timer; // steps left of the time stop and its cool-down
     Reticle* p_reticle;  // not owned
+    bool reached_flag;   // the level is over for this hero
 };
 
 #endif

@@ -51,7 +51,7 @@ shoot() {
 window=$(xdotool search --sync --name '^Vellumar$' | head -n 1)
 sleep 0.8
 shoot title
-# Level 1 starts with the first clearing; every flag clears twice.
+# Level 1 starts with the first clearing; every flag clears once more.
 wait_for "Clearing All entities" 1
 sleep 1.5
 shoot level1
@@ -61,7 +61,7 @@ shoot level2
 wait_for "Level 3" 1
 sleep 1.5
 shoot level3
-wait_for "Clearing All entities" 7
+wait_for "Clearing All entities" 4
 sleep 1
 shoot end
 

@@ -1,6 +1,7 @@
 // The whole game, finished: the recorded route from the title through the three levels to the
 // end screen, replayed headless by the game program itself.
 #include "EngineFixture.h"
+#include "LogReader.h"
 #include "ProgramRunner.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@ namespace
 
 const std::string DATA_DIR = std::string(VL_SOURCE_DIR) + "/data";
 const std::string ROUTE = std::string(VL_SOURCE_DIR) + "/tests/game/data/finish-game.txt";
+const int FINAL_FRAME = 1286;
 
 class GameFinishTest : public vltest::EngineFixture
 {
@@ -33,10 +35,12 @@ TEST_F(GameFinishTest, TheRecordedRouteFinishesEveryLevelAndTheGameClosesItself)
     EXPECT_EQ(runGame(), 0);
     EXPECT_TRUE(logHas("Level 2"));
     EXPECT_TRUE(logHas("Level 3"));
-    // Level 1 once, then two loads for each flag.
-    EXPECT_EQ(logCount("Clearing All entities"), 7);
+    // Level 1, then one load for each flag.
+    EXPECT_EQ(logCount("Clearing All entities"), 4);
     EXPECT_FALSE(logHas("Error"));
     EXPECT_FALSE(logHas("line skipped"));
+    // Frame for frame the same game as ever: the end screen closes it in the same frame.
+    EXPECT_EQ(vltest::logFrameNumber(vltest::readLines(logPath()).back()), FINAL_FRAME);
 
     size_t at = 0;
     for (const char* screen : {"Title", "Level 1", "Level 2", "Level 3", "End"})

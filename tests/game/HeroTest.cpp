@@ -1,11 +1,12 @@
 // The hero: speeds, the play field's bands, facing, firing and the turrets' answers, the flag.
 #include "Hero.h"
 
+#include "Ball.h"
 #include "Bullet.h"
+#include "Door.h"
 #include "EventCollision.h"
 #include "EventMouse.h"
 #include "EventStop.h"
-#include "Flag.h"
 #include "GameFixture.h"
 #include "GameStart.h"
 #include "InputManager.h"
@@ -227,7 +228,8 @@ TEST_F(HeroTest, EveryTurretAnswersAShotUnlessTimeIsStopped)
     EXPECT_EQ(p_far->getTarget(), Vector(25, 6)) << "but still take aim";
 }
 
-// Level 1 is built around a hero placed beside its flag at (40, 19).
+// The flag, reached from every side the layouts leave open, with the keys held as a player
+// would hold them (the input manager reports A and D before S and W).
 class HeroFlagTest : public vltest::GameFixture
 {
 protected:
@@ -236,36 +238,84 @@ protected:
         GameFixture::SetUp();
         startGame();
         p_game_start = new GameStart();
-        p_game_start->loadLevel(LEVEL_1);
-        const vl::ObjectList heroes = WorldManager::getInstance().objectsOfType("Hero");
-        vl::ObjectListIterator it(&heroes);
-        p_hero = static_cast<Hero*>(it.currentObject());
+    }
+
+    template <class T> static std::vector<T*> all(const std::string& type)
+    {
+        std::vector<T*> found;
+        const vl::ObjectList list = WorldManager::getInstance().objectsOfType(type);
+        for (vl::ObjectListIterator it(&list); !it.isDone(); it.next())
+        {
+            found.push_back(static_cast<T*>(it.currentObject()));
+        }
+        return found;
     }
 
     GameStart* p_game_start = nullptr;
-    Hero* p_hero = nullptr;
 };
 
-TEST_F(HeroFlagTest, SteppingOntoTheFlagLoadsTwiceAndReachesTheNextLevel)
+TEST_F(HeroFlagTest, EveryArrivalLeadsToTheNextPlayableLevelOnce)
 {
-    p_hero->setPosition(Vector(37.5, 19));
-    sendKey(vl::D, vl::KEY_HELD);
-    EXPECT_EQ(p_game_start->getLevel(), LEVEL_2);
-    EXPECT_EQ(logCount("Clearing All entities"), 3);
-    EXPECT_TRUE(logHas("Level 2"));
-    frame();
-    EXPECT_EQ(countOf("Hero"), 1);
-    EXPECT_EQ(countOf("Turret"), 2);
-}
-
-TEST_F(HeroFlagTest, ASingleAttemptFromTheOuterBandAdvancesByOneToAnEmptyWorld)
-{
-    p_hero->setPosition(Vector(40, 21.25));
-    sendKey(vl::W, vl::KEY_HELD);
-    EXPECT_EQ(p_game_start->getLevel(), 2);
-    frame();
-    EXPECT_TRUE(WorldManager::getInstance().objectsOfType("Hero").isEmpty());
-    EXPECT_TRUE(WorldManager::getInstance().objectsOfType("Wall").isEmpty());
+    const struct
+    {
+        int level;
+        Vector start;
+        std::vector<vl::Key> keys;
+        int next;
+    } cases[] = {
+        // Level 1, flag at (40, 19); from below the last step is a single attempt.
+        {LEVEL_1, {36, 19}, {vl::D}, LEVEL_2},
+        {LEVEL_1, {44, 19}, {vl::A}, LEVEL_2},
+        {LEVEL_1, {40, 16}, {vl::S}, LEVEL_2},
+        {LEVEL_1, {40, 22}, {vl::W}, LEVEL_2},
+        {LEVEL_1, {36, 16}, {vl::D, vl::S}, LEVEL_2},
+        {LEVEL_1, {44, 16}, {vl::A, vl::S}, LEVEL_2},
+        {LEVEL_1, {36, 22}, {vl::D, vl::W}, LEVEL_2},
+        {LEVEL_1, {44, 22}, {vl::A, vl::W}, LEVEL_2},
+        // Level 2, flag at (74, 20): a wall above it, the border one row below it, the door on
+        // its left (opened).
+        {LEVEL_2, {70, 20}, {vl::D}, LEVEL_3},
+        {LEVEL_2, {78, 20}, {vl::A}, LEVEL_3},
+        {LEVEL_2, {70, 22}, {vl::D, vl::W}, LEVEL_3},
+        {LEVEL_2, {77, 22}, {vl::A, vl::W}, LEVEL_3},
+        // Level 3, flag at (13, 7): walls on its left and above it, the ball below (rolled away).
+        {LEVEL_3, {17, 7}, {vl::A}, END_SCREEN},
+        {LEVEL_3, {13, 11}, {vl::W}, END_SCREEN},
+        {LEVEL_3, {17, 11}, {vl::A, vl::W}, END_SCREEN},
+        {LEVEL_3, {17, 6}, {vl::A, vl::S}, END_SCREEN},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message()
+                     << "level " << c.level << " from " << c.start.getX() << "," << c.start.getY()
+                     << " keys " << testing::PrintToString(c.keys));
+        p_game_start->loadLevel(c.level);
+        frame();
+        for (Door* p_door : all<Door>("Door"))
+        {
+            p_door->open();
+        }
+        for (Ball* p_ball : all<Ball>("Ball"))
+        {
+            p_ball->setPosition(Vector(60, 12));
+        }
+        all<Hero>("Hero").at(0)->setPosition(c.start);
+        const int loads = logCount("Clearing All entities");
+        for (int n = 0; n < 20 && p_game_start->getLevel() == c.level; n++)
+        {
+            for (vl::Key key : c.keys)
+            {
+                sendKey(key, vl::KEY_HELD);
+            }
+            frame();
+        }
+        EXPECT_EQ(p_game_start->getLevel(), c.next);
+        EXPECT_EQ(logCount("Clearing All entities"), loads + 1);
+        const bool end = c.next == END_SCREEN;
+        EXPECT_EQ(countOf("Hero"), end ? 0 : 1);
+        EXPECT_EQ(countOf("Flag"), end ? 0 : 1);
+        EXPECT_EQ(p_game_start->isVisible(), end);
+    }
 }
 
 } // namespace

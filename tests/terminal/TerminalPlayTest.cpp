@@ -213,7 +213,8 @@ TEST_F(TerminalPlayTest, TheRecordedRouteFinishesEveryLevel)
     EXPECT_EQ(exitCode(), 0);
     EXPECT_TRUE(logHas("Level 2"));
     EXPECT_TRUE(logHas("Level 3"));
-    EXPECT_EQ(logCount("Clearing All entities"), 7);
+    // Level 1, then one load for each flag.
+    EXPECT_EQ(logCount("Clearing All entities"), 4);
     EXPECT_FALSE(logHas("Error"));
     expectTerminalRestored();
 }
