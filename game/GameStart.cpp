@@ -1,6 +1,7 @@
 /// The title screen and the level flow.
 #include "GameStart.h"
 
+#include "DrawText.h"
 #include "EventRoutes.h"
 #include "EventStep.h"
 #include "GameManager.h"
@@ -18,12 +19,17 @@ namespace
 // Steps the end screen stays before the game ends (4 seconds at 33 ms a frame).
 const int END_STEPS = 120;
 
+// Where the end picture leaves room for the verdict: its row 11, drawn from cell (1, 1).
+const float VERDICT_ROW = 12;
+const char* const WON = "every door opened, every flag reached";
+
 } // namespace
 
 GameStart::GameStart()
     : level(LEVEL_1)
     , started(false)
     , end_countdown(0)
+    , verdict(WON)
 {
     setPosition(vl::Vector(40, 12));
     setAltitude(0);
@@ -105,29 +111,63 @@ int GameStart::getEndCountdown() const
     return end_countdown;
 }
 
+std::string GameStart::getVerdict() const
+{
+    return verdict;
+}
+
+int GameStart::draw()
+{
+    int result = Object::draw();
+    if (level > LEVEL_3 &&
+        drawCentred(vl::Vector(getPosition().getX(), VERDICT_ROW), verdict, vl::YELLOW) != 0)
+    {
+        result = -1;
+    }
+    return result;
+}
+
 void GameStart::handleKeyboard(const vl::EventKeyboard* p_keyboard)
 {
     if (p_keyboard->getKeyboardAction() != vl::KEY_PRESSED)
     {
         return;
     }
-    const vl::Key key = p_keyboard->getKey();
-    if (key == vl::SPACE)
+    switch (p_keyboard->getKey())
     {
+    case vl::SPACE:
         // Once a level runs, Space belongs to the hero (time stop).
         if (!started)
         {
             loadLevel(LEVEL_1);
         }
-    }
-    else if (key == vl::R)
-    {
+        break;
+    case vl::R:
         loadLevel(level);
+        break;
+    case vl::BACKSPACE:
+        giveUp();
+        break;
+    case vl::ESCAPE:
+        vl::GameManager::getInstance().setGameOver(true);
+        break;
+    default:
+        break;
     }
-    else if (key == vl::BACKSPACE)
+}
+
+void GameStart::giveUp()
+{
+    // Backspace on the end screen shows it anew, saying what it said.
+    if (!started)
     {
-        loadLevel(END_SCREEN);
+        verdict = "you gave up before the first level";
     }
+    else if (level <= LEVEL_3)
+    {
+        verdict = "you gave up on level " + std::to_string((level + 1) / 2) + " of 3";
+    }
+    loadLevel(END_SCREEN);
 }
 
 void GameStart::step()

@@ -22,7 +22,6 @@ namespace
 const float SIDE_STEP = 0.5f;       // cells per step sideways
 const float UP_DOWN_STEP = 0.25f;   // cells per step up or down
 const int FIRE_DELAY = 5;           // steps between shots
-const int TIME_STOP_STEPS = 60;     // from a stop to the next possible stop
 const float BULLET_SPEED = 1.0f;    // cells per step
 const float START_FRACTION = 0.25f; // of the world's extents
 

@@ -9,6 +9,9 @@
 #include "Object.h"
 #include "Reticle.h"
 
+/// Steps from a time stop to the next possible one; time resumes one step before the end.
+const int TIME_STOP_STEPS = 60;
+
 class Hero : public vl::Object
 {
 public:

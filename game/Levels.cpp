@@ -9,13 +9,10 @@
 #include "Switch.h"
 #include "Turret.h"
 #include "Wall.h"
+#include "WorldManager.h"
 
 namespace
 {
-
-// The border is built for the default window whatever the configuration says.
-const int BORDER_WIDTH = 80;
-const int BORDER_HEIGHT = 24;
 
 void borderWall(int x, int y, int orientation)
 {
@@ -70,24 +67,32 @@ void heroAt(vl::Vector position)
 
 } // namespace
 
+void fitWorldToLevels()
+{
+    const vl::Box world(vl::Vector(0, 0), LEVEL_WIDTH, LEVEL_HEIGHT);
+    vl::WorldManager& world_manager = vl::WorldManager::getInstance();
+    world_manager.setBoundary(world);
+    world_manager.setView(world);
+}
+
 void buildBorder()
 {
     // No posts; the columns run one cell past the bottom row, the left one stands at x = 1.
-    for (int x = 0; x < BORDER_WIDTH; x++)
+    for (int x = 0; x < LEVEL_WIDTH; x++)
     {
         borderWall(x, 0, WALL_HORIZONTAL);
     }
-    for (int y = 1; y <= BORDER_HEIGHT; y++)
+    for (int y = 1; y <= LEVEL_HEIGHT; y++)
     {
         borderWall(1, y, WALL_VERTICAL);
     }
-    for (int x = 0; x < BORDER_WIDTH; x++)
+    for (int x = 0; x < LEVEL_WIDTH; x++)
     {
-        borderWall(x, BORDER_HEIGHT - 1, WALL_HORIZONTAL);
+        borderWall(x, LEVEL_HEIGHT - 1, WALL_HORIZONTAL);
     }
-    for (int y = 1; y <= BORDER_HEIGHT; y++)
+    for (int y = 1; y <= LEVEL_HEIGHT; y++)
     {
-        borderWall(BORDER_WIDTH - 1, y, WALL_VERTICAL);
+        borderWall(LEVEL_WIDTH - 1, y, WALL_VERTICAL);
     }
 }
 

@@ -2,12 +2,25 @@
 #include "Reticle.h"
 
 #include "EventMouse.h"
+#include "ObjectListIterator.h"
+#include "WorldManager.h"
 
 Reticle::Reticle()
 {
     setSolidness(vl::SPECTRAL);
-    setAltitude(0);
+    setAltitude(vl::MAX_ALTITUDE);
     registerInterest(vl::MOUSE_EVENT);
+    const vl::ObjectList others = vl::WorldManager::getInstance().objectsOfType("Reticle");
+    vl::ObjectListIterator it(&others);
+    if (it.isDone())
+    {
+        setVisible(false);
+    }
+    else
+    {
+        setPosition(it.currentObject()->getPosition());
+        setVisible(it.currentObject()->isVisible());
+    }
     setSprite("reticle");
     setType("Reticle");
 }
@@ -24,5 +37,6 @@ int Reticle::eventHandler(const vl::Event* p_event)
         return 0;
     }
     setPosition(p_mouse->getMousePosition());
+    setVisible(true);
     return 1;
 }

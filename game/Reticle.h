@@ -1,4 +1,4 @@
-/// The aiming mark: follows the mouse pointer.
+/// The aiming mark: follows the mouse pointer, drawn above everything it passes over.
 #ifndef RETICLE_H
 #define RETICLE_H
 
@@ -7,7 +7,9 @@
 class Reticle : public vl::Object
 {
 public:
-    /// Spectral, drawn at the lowest altitude; stays at (1, 1) until the pointer moves.
+    /// Spectral, on the top layer. It starts where the reticle of the level before was (that
+    /// one is still in the world while the next level is built), or hidden until the pointer
+    /// first moves.
     Reticle();
 
     int eventHandler(const vl::Event* p_event) override;

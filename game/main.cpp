@@ -3,8 +3,11 @@
 #include "GameManager.h"
 #include "GameResources.h"
 #include "GameStart.h"
+#include "Levels.h"
 #include "LogManager.h"
 #include "ScreenPrinter.h"
+#include "StartUpReport.h"
+#include "StatusLine.h"
 
 int main()
 {
@@ -12,13 +15,18 @@ int main()
     vl::GameManager& game_manager = vl::GameManager::getInstance();
     if (game_manager.startUp() != 0)
     {
-        vl::LogManager::getInstance().writeLog("Error starting game manager!");
+        vl::LogManager& log_manager = vl::LogManager::getInstance();
+        log_manager.writeLog("Error starting game manager!");
+        const bool log_written = log_manager.isStarted();
         game_manager.shutDown();
+        reportStartUpFailure(log_written);
         return 1;
     }
     vl::LogManager::getInstance().setFlush(true);
     loadResources();
+    fitWorldToLevels();
     GameStart* p_game_start = new GameStart();
+    new StatusLine(p_game_start);
     // Without a display (see tools/run.sh) the screens are printed as text instead.
     if (vl::Config::getInstance().getValue("print_screens") == "true")
     {

@@ -11,6 +11,7 @@
 #include "GameResources.h"
 #include "GameStart.h"
 #include "Hero.h"
+#include "Levels.h"
 #include "ObjectListIterator.h"
 #include "Switch.h"
 #include "WorldManager.h"
@@ -178,6 +179,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     loadResources();
+    fitWorldToLevels();
     auto* p_game_start = new GameStart();
     new Observer(p_game_start, options);
     game_manager.run();

@@ -28,6 +28,7 @@ random_seed:1,
 logfile:$work/game.log,
 input_replay:$root/tests/game/data/finish-game.txt,
 CONFIG
+cat "$root/data/vl-config.txt" >>"$work/config.txt" # the game's window, after the lines above
 (cd "$root/data" && VELLUMAR_CONFIG="$work/config.txt" exec "$game" 2>/dev/null) &
 game_pid=$!
 

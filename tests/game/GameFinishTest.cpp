@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace
 {
 
@@ -28,9 +31,14 @@ protected:
 TEST_F(GameFinishTest, TheRecordedRouteFinishesEveryLevelAndTheGameClosesItself)
 {
     // The game counts frames, not time: a 1 ms frame plays the same game quickly.
+    // Before the game's own configuration (its window has the status line's row): the first
+    // value of a key counts.
+    std::ifstream shipped(DATA_DIR + "/vl-config.txt");
+    const std::string game_config((std::istreambuf_iterator<char>(shipped)),
+                                  std::istreambuf_iterator<char>());
     writeConfig("headless:true,\nscreen_capture:true,\nprint_screens:true,\nframe_time:1,\n"
                 "random_seed:1,\ninput_replay:" +
-                ROUTE + ",\n");
+                ROUTE + ",\n" + game_config);
     // The route has no quit line: only the end screen's countdown can end the game.
     EXPECT_EQ(runGame(), 0);
     EXPECT_TRUE(logHas("Level 2"));
@@ -51,6 +59,7 @@ TEST_F(GameFinishTest, TheRecordedRouteFinishesEveryLevelAndTheGameClosesItself)
         at = found + 1;
     }
     EXPECT_EQ(output.find("Empty level"), std::string::npos);
+    EXPECT_NE(output.find("  Level 3 of 3   SPACE stops time"), std::string::npos);
 }
 
 } // namespace

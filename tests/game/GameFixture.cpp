@@ -1,6 +1,7 @@
 /// The game started headless for tests.
 #include "GameFixture.h"
 
+#include "DisplayManager.h"
 #include "EventStep.h"
 #include "GameManager.h"
 #include "GameResources.h"
@@ -37,6 +38,13 @@ void GameFixture::frame(int count)
         vl::GameManager::getInstance().onEvent(&step);
         vl::WorldManager::getInstance().update();
     }
+}
+
+std::vector<std::string> GameFixture::screen()
+{
+    vl::DisplayManager::getInstance().swapBuffers(); // starts from blank cells
+    vl::WorldManager::getInstance().draw();
+    return vl::DisplayManager::getInstance().getDrawingGrid().getLines();
 }
 
 void GameFixture::sendKey(vl::Key key, vl::KeyboardAction action) const

@@ -8,6 +8,7 @@
 #include "Object.h"
 
 #include <string>
+#include <vector>
 
 namespace vltest
 {
@@ -26,6 +27,10 @@ protected:
     /// Runs frames as the loop would, minus drawing and input: the step event, then the world
     /// update (movement, collisions, deletions).
     void frame(int count = 1);
+
+    /// Draws the world into the screen capture (needs "screen_capture:true,") as the loop would
+    /// after a frame, and returns its rows as text. The animations move on, as when drawn.
+    static std::vector<std::string> screen();
 
     /// A key event delivered as the input manager delivers it.
     void sendKey(vl::Key key, vl::KeyboardAction action = vl::KEY_PRESSED) const;

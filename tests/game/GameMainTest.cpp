@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace
 {
@@ -43,6 +44,62 @@ TEST_F(GameMainTest, WhenTheEngineCannotStartItSaysSoAndExitsWithOne)
     EXPECT_EQ(runGame(DATA_DIR), 1);
     EXPECT_TRUE(logHas("Error starting game manager!"));
     EXPECT_FALSE(logHas("RM::loadSprite"));
+}
+
+// A start-up failure is one line on standard error: the failing part's log message, and the
+// log's place.
+TEST_F(GameMainTest, AStartUpFailureTellsItsReasonOnStandardError)
+{
+    const struct
+    {
+        const char* config;
+        const char* reason; // a piece of the log line it names
+    } cases[] = {
+        {"headless:true,\nwindow_horizontal_pixels:0,\n", "Window of 0 x 768 pixels"},
+        {"headless:true,\nwindow_vertical_pixels:99999,\n", "Window of 1024 x 99999 pixels"},
+        {"headless:false,\n", "Cannot open the X display ''"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.config);
+        writeConfig(c.config);
+        EXPECT_EQ(vltest::runProgram("cd '" + DATA_DIR + "' && DISPLAY= '" VL_GAME "' 2>'" +
+                                         path("stderr.txt") + "'",
+                                     output),
+                  1);
+        std::string reason;
+        for (const std::string& message : logMessages())
+        {
+            reason = message.find(c.reason) != std::string::npos ? message : reason;
+        }
+        ASSERT_NE(reason.rfind("DisplayManager::startUp(): Error! ", 0), std::string::npos);
+        EXPECT_EQ(
+            vltest::readLines(path("stderr.txt")),
+            std::vector<std::string>{"vellumar-game: " + reason + " (log: " + logPath() + ")"});
+    }
+}
+
+TEST_F(GameMainTest, WithoutAWritableLogTheLastLineSaysSo)
+{
+    writeConfig("headless:true,\n");
+    const std::string log = path("missing/vellumar.log");
+    EXPECT_EQ(vltest::runProgram("cd '" + DATA_DIR + "' && VELLUMAR_LOG='" + log +
+                                     "' '" VL_GAME "' 2>'" + path("stderr.txt") + "'",
+                                 output),
+              1);
+    const std::vector<std::string> lines = vltest::readLines(path("stderr.txt"));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "vellumar-game: Error starting game manager! (no log: '" + log +
+                                "' could not be written)");
+}
+
+TEST_F(GameMainTest, EscapeEndsTheGameAtOnceWithZero)
+{
+    std::ofstream(path("keys.txt")) << "frame 3 key pressed SPACE\n"
+                                       "frame 9 key pressed ESCAPE\n";
+    writeConfig("headless:true,\nframe_time:1,\ninput_replay:" + path("keys.txt") + ",\n");
+    EXPECT_EQ(runGame(DATA_DIR), 0);
+    EXPECT_EQ(vltest::logFrameNumber(vltest::readLines(logPath()).back()), 10);
 }
 
 TEST_F(GameMainTest, WithoutSoundsTheGameStillStarts)

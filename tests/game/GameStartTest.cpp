@@ -157,6 +157,73 @@ TEST_F(GameStartTest, EndScreenPlaysWooshAndRRestartsItsCountdown)
     EXPECT_FALSE(vl::GameManager::getInstance().getGameOver());
 }
 
+TEST_F(GameStartTest, EscapeEndsTheGameFromEveryScreen)
+{
+    vl::GameManager& game_manager = vl::GameManager::getInstance();
+    for (int level : {0, LEVEL_1, LEVEL_2, LEVEL_3, END_SCREEN})
+    {
+        SCOPED_TRACE(level);
+        if (level != 0) // 0: the title
+        {
+            p_game_start->loadLevel(level);
+            frame();
+        }
+        game_manager.setGameOver(false);
+        sendKey(vl::ESCAPE, vl::KEY_HELD);
+        sendKey(vl::ESCAPE, vl::KEY_RELEASED);
+        EXPECT_FALSE(game_manager.getGameOver());
+        sendKey(vl::ESCAPE);
+        EXPECT_TRUE(game_manager.getGameOver());
+    }
+}
+
+// What the end screen says, in the capture grid: winning and giving up are told apart.
+TEST_F(GameStartTest, TheEndScreenSaysHowTheGameEnded)
+{
+    const char* const won = "every door opened, every flag reached";
+    const struct
+    {
+        int from; // 0: the title
+        vl::Key key;
+        const char* verdict;
+    } cases[] = {
+        {LEVEL_3, vl::UNDEFINED_KEY, won}, // its flag
+        {0, vl::BACKSPACE, "you gave up before the first level"},
+        {LEVEL_1, vl::BACKSPACE, "you gave up on level 1 of 3"},
+        {LEVEL_2, vl::BACKSPACE, "you gave up on level 2 of 3"},
+        {LEVEL_3, vl::BACKSPACE, "you gave up on level 3 of 3"},
+    };
+    vl::GameManager::getInstance().shutDown();
+    startGame("screen_capture:true,\n");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.verdict);
+        GameStart* p_game = new GameStart();
+        if (c.from != 0)
+        {
+            p_game->loadLevel(c.from);
+        }
+        if (c.key == vl::UNDEFINED_KEY)
+        {
+            p_game->reachFlag();
+        }
+        else
+        {
+            sendKey(c.key);
+        }
+        frame();
+        EXPECT_EQ(p_game->getVerdict(), c.verdict);
+        std::string row = screen().at(12);
+        row.erase(row.find_last_not_of(' ') + 1);
+        EXPECT_EQ(row.substr(row.find_first_not_of(' ')), c.verdict);
+        // Shown again, it says the same.
+        sendKey(vl::BACKSPACE);
+        EXPECT_EQ(p_game->getVerdict(), c.verdict);
+        vl::WorldManager::getInstance().markForDelete(p_game);
+        frame();
+    }
+}
+
 // Through the real loop with recorded input: Space at frame 3, Backspace at frame 10; the game
 // ends by itself during the 120th step after the end screen appeared.
 TEST_F(GameStartTest, BackspaceLeadsToTheEndScreenAndTheGameEnds120StepsLater)

@@ -6,7 +6,9 @@
 #include "GameFixture.h"
 #include "GameManager.h"
 #include "GameStart.h"
+#include "LogReader.h"
 #include "ObjectListIterator.h"
+#include "ProgramRunner.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
 #include "WindowFixture.h"
@@ -20,6 +22,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <sys/wait.h>
 #include <thread>
@@ -128,6 +131,24 @@ protected:
         return false;
     }
 
+    // Whether the cell shows nothing but the black background.
+    static bool cellIsBlank(const sf::Image& image, int x, int y)
+    {
+        for (int py = static_cast<int>(y * vl::cellHeight());
+             py < static_cast<int>((y + 1) * vl::cellHeight()); py++)
+        {
+            for (int px = static_cast<int>(x * vl::cellWidth());
+                 px < static_cast<int>((x + 1) * vl::cellWidth()); px++)
+            {
+                if (image.getPixel(px, py) != sf::Color::Black)
+                {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
     static std::string frameRow(const std::string& label, int row)
     {
         const vl::Sprite* p_sprite = vl::ResourceManager::getInstance().getSprite(label);
@@ -186,6 +207,29 @@ TEST_F(GameWindowTest, TheTitleIsOnScreenAndSpaceShowsLevelOnesWalls)
         EXPECT_TRUE(cellShows(p_script->level.image, x, y, vl::colorToSFML((*shown)->getColor())));
     }
     EXPECT_EQ(cellsNotOnScreen(p_script->level), std::vector<std::string>());
+    // The doors at (50, 17) and (50, 20) overlap; no glyph of the one behind pokes out right of
+    // them.
+    EXPECT_TRUE(cellIsBlank(p_script->level.image, 53, 19));
+}
+
+// A font that cannot be read is told on standard error, in the log's words, with the log's
+// place (SFML adds lines of its own before it).
+TEST_F(GameWindowTest, ABrokenFontIsToldOnStandardError)
+{
+    std::ofstream(path("broken.ttf")) << "not a font\n";
+    writeConfig("font_file:" + path("broken.ttf") + ",\n" + windowConfig());
+    std::string output;
+    EXPECT_EQ(vltest::runProgram("cd " VL_SOURCE_DIR
+                                 "/data && ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 '" VL_GAME
+                                 "' 2>'" +
+                                     path("stderr.txt") + "'",
+                                 output),
+              1);
+    const std::vector<std::string> lines = vltest::readLines(path("stderr.txt"));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(),
+              "vellumar-game: DisplayManager::startUp(): Unable to load font from file '" +
+                  path("broken.ttf") + "'. (log: " + logPath() + ")");
 }
 
 // The program as the player starts it: closing its window ends it with exit code 0.

@@ -3,6 +3,7 @@
 #include "EventStart.h"
 #include "EventStop.h"
 #include "GameFixture.h"
+#include "GameManager.h"
 #include "GameStart.h"
 #include "Hero.h"
 #include "ObjectListIterator.h"
@@ -134,6 +135,45 @@ TEST_F(TimeStopTest, TheTitlesSpaceStartsLevel1WithoutStoppingTime)
     sendKey(vl::SPACE);
     EXPECT_TRUE(p_game_start->isStarted());
     EXPECT_EQ(p_listener->stops, 0);
+}
+
+// The pieces time stop freezes hold their picture: the turret's eye, the flag's cloth and a
+// pressed switch stop moving in the capture grid until time runs again.
+TEST_F(TimeStopTest, FrozenPiecesStopAnimatingUntilTimeRunsAgain)
+{
+    vl::GameManager::getInstance().shutDown();
+    startGame("screen_capture:true,\n");
+    auto* p_game_start = new GameStart();
+    p_game_start->loadLevel(LEVEL_1);
+    frame();
+    const vl::ObjectList heroes = vl::WorldManager::getInstance().objectsOfType("Hero");
+    vl::ObjectListIterator(&heroes).currentObject()->setPosition(Vector(5, 4)); // on a switch
+    frame();
+    // Turret at (10, 12), flag at (40, 19), the switch at (5, 4): a cell of each that changes.
+    const auto looks = [this]()
+    {
+        const std::vector<std::string> rows = screen();
+        return std::string{rows[12][10], rows[18][40], rows[4][4]};
+    };
+    const auto changesWithin = [&](int frames)
+    {
+        const std::string first = looks();
+        for (int n = 0; n < frames; n++)
+        {
+            frame();
+            if (looks() != first)
+            {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(changesWithin(30));
+    sendKey(vl::SPACE);
+    frame();
+    EXPECT_FALSE(changesWithin(50));
+    frame(10); // time runs again
+    EXPECT_TRUE(changesWithin(30));
 }
 
 } // namespace
