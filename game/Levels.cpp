@@ -19,6 +19,12 @@ void borderWall(int x, int y, int orientation)
     auto* p_wall = new Wall();
     p_wall->setPosition(vl::Vector(x, y));
     p_wall->setOrientation(orientation);
+    // The columns' last pieces lie below the play field, in the status line's row: they are
+    // part of the level as ever, but not drawn.
+    if (y >= LEVEL_HEIGHT)
+    {
+        p_wall->setVisible(false);
+    }
 }
 
 void runWall(int x, int y, int wall_type, int orientation)

@@ -51,13 +51,16 @@ int StatusLine::draw()
         putTimeStop(TIME_STOP_X, static_cast<const Hero*>(it.currentObject())->getTimeStopTimer());
         put(QUIT_X, "ESC quit", vl::WHITE);
     }
-    // Every cell, blanks too: the border's columns reach one row into this one.
     const vl::DisplayManager& display = vl::DisplayManager::getInstance();
     const vl::Vector corner = vl::WorldManager::getInstance().getView().getCorner();
     const float row = corner.getY() + world.getVertical();
     int result = 0;
     for (int x = 0; x < width; x++)
     {
+        if (text[x] == ' ')
+        {
+            continue;
+        }
         const vl::Vector cell(corner.getX() + static_cast<float>(x), row);
         if (display.drawChar(cell, text[x], colors[x]) != 0)
         {

@@ -14,7 +14,7 @@ public:
     /// Follows the controller's level (not owned); drawn in the first row below the world.
     explicit StatusLine(const GameStart* p_new_game_start);
 
-    /// The whole row: blank on the title and end screens, the level and time stop in a level.
+    /// Blank on the title and end screens; the level and the time stop in a level.
     int draw() override;
 
     /// The row last drawn, one character per cell of the world's width.

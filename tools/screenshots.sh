@@ -50,7 +50,9 @@ shoot() {
 }
 
 window=$(xdotool search --sync --name '^Vellumar$' | head -n 1)
-sleep 0.8
+# Without a window manager the window sits where a taller one would not fit the screen.
+xdotool windowmove "$window" 0 0
+sleep 1
 shoot title
 # Level 1 starts with the first clearing; every flag clears once more.
 wait_for "Clearing All entities" 1

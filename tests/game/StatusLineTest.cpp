@@ -50,7 +50,7 @@ TEST_F(StatusLineTest, ShowsTheLevelBelowThePlayFieldAndNothingOnTheTitleOrEndSc
         ASSERT_EQ(rows.size(), 25u);
         EXPECT_EQ(rows[STATUS_ROW].substr(2, 12), c.shown);
         EXPECT_NE(rows[STATUS_ROW].find("ESC quit"), std::string::npos);
-        // The bottom wall is whole; the border columns' pieces below it are covered.
+        // The bottom wall is whole; the border columns' pieces below it are not drawn.
         EXPECT_EQ(rows[23], std::string(80, '#'));
         EXPECT_EQ(rows[STATUS_ROW][1], ' ');
         EXPECT_EQ(rows[STATUS_ROW][79], ' ');
