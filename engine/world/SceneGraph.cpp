@@ -31,6 +31,7 @@ SceneGraph::SceneGraph() = default;
 
 int SceneGraph::startUp()
 {
+    change_count++;
     type_map.clear();
     LogManager::getInstance().writeLog(1, "Scenegraph configuration: SIMPLE");
     return 0;
@@ -38,6 +39,7 @@ int SceneGraph::startUp()
 
 void SceneGraph::shutDown()
 {
+    change_count++;
     // Every object has been deleted by now; clearing keeps no stale pointer for a restart.
     type_map.clear();
     objects.clear();
@@ -51,6 +53,7 @@ void SceneGraph::shutDown()
 
 int SceneGraph::insertObject(Object* p_o)
 {
+    change_count++;
     if (p_o == nullptr)
     {
         return -1;
@@ -101,6 +104,7 @@ int SceneGraph::insertObject(Object* p_o)
 
 int SceneGraph::removeObject(Object* p_o)
 {
+    change_count++;
     if (p_o == nullptr)
     {
         return -1;
@@ -179,6 +183,7 @@ ObjectList SceneGraph::getCollisions(const Object* p_o, Vector where) const
 
 int SceneGraph::updateActive(Object* p_o, bool new_active)
 {
+    change_count++;
     if (new_active == p_o->isActive())
     {
         return 0;
@@ -322,6 +327,7 @@ int SceneGraph::updateAltitude(Object* p_o, int new_altitude)
 
 int SceneGraph::updateSolidness(Object* p_o, Solidness new_solidness)
 {
+    change_count++;
     if (!p_o->isActive())
     {
         return 0;
@@ -368,6 +374,7 @@ int SceneGraph::updateType(Object* p_o, std::string new_type)
 
 int SceneGraph::updatePosition(Object*, Vector)
 {
+    change_count++;
     return 0;
 }
 

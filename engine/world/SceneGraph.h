@@ -42,6 +42,11 @@ public:
     /// The active HARD and SOFT objects, in the order collisions report them.
     const ObjectList& solidObjects() const { return solid_objects; }
 
+    /// Grows with every change that may alter what collisions report (objects coming, going,
+    /// moving, changing box, solidness or activity), so that what was learned from them can be
+    /// kept while it stays the same.
+    unsigned long getChangeCount() const { return change_count; }
+
     int updateActive(Object* p_o, bool new_active);
     int updateVisible(Object* p_o, bool new_visible);
     int updateAltitude(Object* p_o, int new_altitude);
@@ -65,6 +70,7 @@ private:
     ObjectList visible_objects[MAX_ALTITUDE + 1]; // active visible objects by altitude
     ObjectList inactive_objects;
     std::map<std::string, ObjectList> type_map; // active objects by type; no empty entries
+    unsigned long change_count = 0;
 };
 
 } // namespace vl
