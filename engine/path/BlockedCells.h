@@ -1,5 +1,5 @@
-/// Which cells block the object of one path search, as the world answered once for each cell,
-/// however often the search considers it.
+/// Which cells block the object of one path search, as the world answered once for each cell
+/// (however often the search considers it) while the world stays unchanged.
 #ifndef VL_BLOCKED_CELLS_H
 #define VL_BLOCKED_CELLS_H
 
@@ -10,6 +10,7 @@
 namespace vl
 {
 
+class HardCellMap;
 class Object;
 
 class BlockedCells
@@ -18,47 +19,44 @@ public:
     /// Forgets every answer; the cells are those of a graph columns wide and rows high.
     void reset(const Object* p_new_obj, Vector new_goal, int new_columns, int new_rows);
 
-    /// Forgets the answers, for a world that may have changed since they were given.
-    void forget();
+    /// Forgets the answers if the world has changed since they were given.
+    void refresh();
 
     /// Whether the object is kept out of the cell: by the first hard object it would overlap
     /// there, unless that object covers the goal (a goal under a hard target stays reachable).
     bool isBlocked(int x, int y)
     {
         const std::size_t cell = static_cast<std::size_t>(y) * columns + x;
-        if (answer[cell] == UNKNOWN && !is_drawn)
+        unsigned char& known = answer[cell];
+        if (known == UNKNOWN)
         {
-            askWorld(x, y);
+            known = decide(cell, x, y);
         }
-        return answer[cell] == BLOCKED;
+        return known == BLOCKED;
     }
 
 private:
     enum : unsigned char
     {
-        UNKNOWN, // not asked yet; once the hard objects are drawn: no hard object there
-        FREE,    // the first hard object there covers the goal, or there is none
+        UNKNOWN,
+        FREE,
         BLOCKED
     };
 
-    void askWorld(int x, int y);
-    void drawHardObjects();
-    static void overlapping(float start,
-                            float extent,
-                            float own_start,
-                            float own_extent,
-                            int count,
-                            std::vector<int>& cells);
+    unsigned char decide(std::size_t cell, int x, int y);
+    void fetchMap();
+    unsigned char askWorld(int x, int y) const;
 
     const Object* p_obj = nullptr;
     Vector goal;
     int columns = 0;
     int rows = 0;
-    std::vector<unsigned char> answer; // one per cell, [y * columns + x]
-    bool is_drawn = false;             // every cell's answer is known
-    bool any_known = false;            // some answer is not UNKNOWN
-    std::vector<int> xs;               // scratch: the columns and rows one object covers
-    std::vector<int> ys;
+    std::vector<unsigned char> answer;  // one per cell, [y * columns + x]
+    bool any_known = false;             // some answer is not UNKNOWN
+    const HardCellMap* p_map = nullptr; // the map of hard cells in use; null: ask the world
+    unsigned long map_draw_count = 0;   // the map's, when it was fetched
+    bool is_map_fetched = false;        // since the answers were last forgotten
+    unsigned long change_count = 0;     // the world's, when the answers were given
 };
 
 } // namespace vl

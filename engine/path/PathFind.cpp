@@ -156,6 +156,7 @@ int PathFind::cycleOnce()
             "PathFind::cycleOnce(): node graph not allocated.  Cannot find path.");
         return end(NOT_FOUND);
     }
+    blocked.refresh();
     const Cell current = takeCurrent();
     state[indexOf(current)] = CLOSED;
     if (current == goal)
@@ -236,11 +237,6 @@ void PathFind::expand(Cell current)
             g[next] = next_g;
         }
     }
-}
-
-void PathFind::forgetWorld()
-{
-    blocked.forget();
 }
 
 int PathFind::end(int result)

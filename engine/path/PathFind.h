@@ -32,10 +32,6 @@ public:
     /// Expands one cell; returns a PathResult.
     int cycleOnce();
 
-    /// Forgets which cells the world said were blocked, so that the next steps ask again: the
-    /// world may have changed since (the path manager calls this at every frame's first pass).
-    void forgetWorld();
-
     /// The cells from the start to the goal, or an empty path while not found.
     Path getPath() const;
 

@@ -16,6 +16,7 @@ namespace vl
 
 PathManager::PathManager()
     : path_list()
+    , hard_cell_maps()
     , max_time(0)
 {
     setType("PathManager");
@@ -34,6 +35,7 @@ int PathManager::startUp()
         return warnAlreadyStarted();
     }
     path_list.clear();
+    hard_cell_maps.clear();
     max_time = GameManager::getInstance().getFrameTime() / 10;
     Manager::startUp();
     LogManager::getInstance().writeLog(5, "PathManager::startUp(): successfully started.");
@@ -43,6 +45,7 @@ int PathManager::startUp()
 void PathManager::shutDown()
 {
     Manager::shutDown();
+    hard_cell_maps.clear();
     LogManager::getInstance().writeLog(5, "PathManager::shutDown(): successfully stopped.");
 }
 
@@ -52,11 +55,6 @@ void PathManager::cycle(int budget_ms)
     const Clock clock;
     const auto elapsed = [&clock]() { return clock.split() / 1000; };
     checkTargets();
-    // The world has moved on since the last frame's pass.
-    for (PathFind* p_path_find : path_list)
-    {
-        p_path_find->forgetWorld();
-    }
     while (!path_list.empty() && elapsed() < limit)
     {
         // By position: a handler that removes a search shifts the rest down, so the search
@@ -120,6 +118,11 @@ int PathManager::findPath(Object* p_obj, Vector goal, Object* p_target)
 
     path_list.push_back(p_path_find);
     return 0;
+}
+
+HardCellMapCache& PathManager::getHardCellMaps()
+{
+    return hard_cell_maps;
 }
 
 int PathManager::removePath(PathFind* p_path_find)

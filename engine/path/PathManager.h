@@ -2,6 +2,7 @@
 #ifndef VL_PATH_MANAGER_H
 #define VL_PATH_MANAGER_H
 
+#include "HardCellMapCache.h"
 #include "Manager.h"
 #include "Vector.h"
 
@@ -38,6 +39,9 @@ public:
     /// The search is not deleted: its object owns it.
     int removePath(PathFind* p_path_find);
 
+    /// Where searches find the hard objects of the world, cell by cell.
+    HardCellMapCache& getHardCellMaps();
+
 private:
     PathManager();
     PathManager(const PathManager&) = delete;
@@ -46,6 +50,7 @@ private:
     void checkTargets() const;
 
     std::vector<PathFind*> path_list; // worked on in order; not owned
+    HardCellMapCache hard_cell_maps;  // shared by the searches
     int max_time;                     // least milliseconds a cycle may spend
 };
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <random>
 #include <sstream>
 
@@ -207,34 +208,46 @@ private:
     bool found = false;
 };
 
-template <typename Search, typename PathOf> Outcome runToEnd(Search& search, PathOf pathOf)
+/// A search of ours and the reference's for the same seeker, goal and target, stepped in turn.
+struct Contest
 {
-    Outcome outcome;
-    while (outcome.result == vl::SEARCHING && outcome.steps < 10000)
+    std::unique_ptr<vl::PathFind> ours;
+    std::unique_ptr<ReferenceSearch> reference;
+    Outcome our_outcome;
+    Outcome expected;
+    std::string description;
+};
+
+template <typename Search> void step(Search& search, Outcome& outcome)
+{
+    if (outcome.result == vl::SEARCHING && outcome.steps < 10000)
     {
         outcome.result = search.cycleOnce();
         outcome.steps++;
     }
+}
+
+template <typename Search, typename PathOf>
+void finish(Search& search, Outcome& outcome, PathOf pathOf)
+{
     outcome.path = pathOf(search);
     outcome.result_after = search.cycleOnce();
     outcome.path_after = pathOf(search);
-    return outcome;
 }
 
 class PathFindReferenceTest : public vltest::PathWorld
 {
 protected:
-    /// A world of random size with the seeker, hard walls on whole cells, and a few objects of
-    /// other solidness, size or place (listed in random order among the walls), so that which
-    /// object a cell meets first matters. Some worlds hold more objects than cells.
-    vl::Object* buildRandomWorld(int width, int height)
+    /// A world of random size with hard walls on whole cells, and a few objects of other
+    /// solidness, size or place (listed in random order among the walls), so that which object
+    /// a cell meets first matters. Some worlds hold more objects than cells.
+    void buildRandomWorld(int width, int height)
     {
         buildWorld(std::vector<std::string>(static_cast<std::size_t>(height),
                                             std::string(static_cast<std::size_t>(width), '.')));
-        vl::Object* p_seeker = placeObject(pick(width), pick(height));
         std::uniform_real_distribution<float> unit(0, 1);
         const float wall_share = unit(random) * 0.5f;
-        const int others = std::uniform_int_distribution<int>(0, 3)(random);
+        const int others = pick(4);
         objects.clear();
         for (int y = 0; y < height; y++)
         {
@@ -257,8 +270,24 @@ protected:
                 objects.push_back(placeOddObject(pick(width), pick(height)));
             }
         }
+    }
+
+    /// A seeker on a random cell, hard or spectral, first or last among the solid objects, of
+    /// one of a few boxes.
+    vl::Object* placeSeeker(int width, int height)
+    {
+        vl::Object* p_seeker = placeObject(pick(width), pick(height));
         const vl::Solidness kinds[] = {vl::HARD, vl::HARD, vl::SPECTRAL};
         p_seeker->setSolidness(kinds[pick(3)]);
+        const vl::Box boxes[] = {
+            p_seeker->getBox(),
+            vl::Box(vl::Vector(-0.7f, -0.2f), 1.4f, 0.6f),
+            vl::Box(vl::Vector(-0.5f, -0.5f), 1, 1),
+            vl::Box(vl::Vector(-1, -1), 2.5f, 0.5f),
+            vl::Box(vl::Vector(0, 0), 0.25f, 0.25f),
+            vl::Box(vl::Vector(-0.5f, -0.5f), 0.5f, 1.99f),
+        };
+        p_seeker->setBox(boxes[pick(6)]);
         if (pick(2) == 0)
         {
             moveToTheEndOfTheSolidObjects(p_seeker);
@@ -275,21 +304,71 @@ protected:
 
     vl::Object* placeOddObject(int x, int y)
     {
-        // Half the objects in halves of cells, so that box edges meet exactly.
-        const bool in_halves = pick(2) == 0;
-        std::uniform_real_distribution<float> unit_real(0, 1);
-        const auto unit = [&]()
-        { return in_halves ? static_cast<float>(pick(3)) / 2 : unit_real(random); };
         vl::Object* p_o = placeObject(x, y);
-        const vl::Solidness kinds[] = {vl::HARD, vl::SOFT, vl::SPECTRAL};
-        p_o->setSolidness(kinds[pick(3)]);
-        p_o->setPosition(vl::Vector(x + unit() - 0.5f, y + unit() - 0.5f));
-        p_o->setBox(vl::Box(vl::Vector(-unit(), -unit()), unit() * 2.5f, unit() * 2.5f));
+        makeOdd(p_o, x, y);
         if (pick(3) == 0)
         {
             moveToTheEndOfTheSolidObjects(p_o);
         }
         return p_o;
+    }
+
+    /// Another solidness, place and box near the cell; half the time in halves of cells, so
+    /// that box edges meet exactly.
+    void makeOdd(vl::Object* p_o, int x, int y)
+    {
+        const bool in_halves = pick(2) == 0;
+        std::uniform_real_distribution<float> unit_real(0, 1);
+        const auto unit = [&]()
+        { return in_halves ? static_cast<float>(pick(3)) / 2 : unit_real(random); };
+        const vl::Solidness kinds[] = {vl::HARD, vl::SOFT, vl::SPECTRAL};
+        p_o->setSolidness(kinds[pick(3)]);
+        p_o->setPosition(vl::Vector(x + unit() - 0.5f, y + unit() - 0.5f));
+        p_o->setBox(vl::Box(vl::Vector(-unit(), -unit()), unit() * 2.5f, unit() * 2.5f));
+    }
+
+    /// One change of the kinds a world sees between two steps of a search. The kept objects
+    /// (seekers and targets) may change but stay in the world.
+    void changeTheWorld(int width, int height, const std::vector<vl::Object*>& kept)
+    {
+        if (objects.empty())
+        {
+            objects.push_back(placeOddObject(pick(width), pick(height)));
+            return;
+        }
+        const std::size_t chosen = static_cast<std::size_t>(pick(static_cast<int>(objects.size())));
+        vl::Object* p_o = objects[chosen];
+        const bool is_kept = std::find(kept.begin(), kept.end(), p_o) != kept.end();
+        std::uniform_real_distribution<float> unit(0, 1);
+        switch (pick(6))
+        {
+        case 0:
+            p_o->setPosition(p_o->getPosition() +
+                             vl::Vector(static_cast<float>(pick(5) - 2), unit(random) - 0.5f));
+            break;
+        case 1:
+            p_o->setBox(vl::Box(vl::Vector(-unit(random), -unit(random)), unit(random) * 2.5f,
+                                unit(random) * 2.5f));
+            break;
+        case 2:
+            p_o->setSolidness(p_o->getSolidness() == vl::HARD ? vl::SOFT : vl::HARD);
+            break;
+        case 3:
+            p_o->setActive(!p_o->isActive());
+            break;
+        case 4:
+            if (!is_kept)
+            {
+                vl::WorldManager::getInstance().markForDelete(p_o);
+                vl::WorldManager::getInstance().update();
+                objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(chosen));
+            }
+            break;
+        default:
+            // A new object with nothing set stands hard on the first cell.
+            objects.push_back(pick(2) == 0 ? new vl::Object
+                                           : placeOddObject(pick(width), pick(height)));
+        }
     }
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
@@ -298,47 +377,85 @@ protected:
     std::vector<vl::Object*> objects;
 };
 
+// Searches of several seekers (so of several boxes) share what they learn of the world, and the
+// world may change while they run: each must still match a reference of its own.
 TEST_F(PathFindReferenceTest, RandomWorldsGiveTheReferencePathInTheSameNumberOfSteps)
 {
     const int worlds = 3000;
     int found = 0;
+    int searches = 0;
     for (int n = 0; n < worlds; n++)
     {
         const int width = 1 + pick(16);
         const int height = 1 + pick(10);
-        vl::Object* p_seeker = buildRandomWorld(width, height);
-        if (pick(4) == 0)
-        {
-            p_seeker->setBox(vl::Box(vl::Vector(-0.7f, -0.2f), 1.4f, 0.6f));
-        }
-        const Cell goal(pick(width), pick(height));
-        vl::Object* p_target = nullptr;
-        if (pick(3) == 0 && !objects.empty())
-        {
-            p_target = objects[static_cast<std::size_t>(pick(static_cast<int>(objects.size())))];
-        }
-
+        buildRandomWorld(width, height);
+        const int change_round = pick(2) == 0 ? -1 : pick(20);
         std::ostringstream world;
         world << "world " << n << ": " << width << "x" << height << ", " << objects.size()
-              << " objects, from (" << p_seeker->getPosition().getX() << ","
-              << p_seeker->getPosition().getY() << ") to (" << goal.first << "," << goal.second
-              << ")" << (p_target ? " with a target" : "");
+              << " objects, changed before round " << change_round;
         SCOPED_TRACE(world.str());
-        const vl::Vector goal_position(static_cast<float>(goal.first),
-                                       static_cast<float>(goal.second));
-        vl::PathFind search(p_seeker, goal_position, p_target);
-        ReferenceSearch reference(p_seeker, goal, p_target, width, height);
 
-        const Outcome ours =
-            runToEnd(search, [](const vl::PathFind& s) { return cellsOf(s.getPath()); });
-        const Outcome expected =
-            runToEnd(reference, [](const ReferenceSearch& s) { return s.getPath(); });
-        ASSERT_EQ(ours, expected);
-        found += ours.result == vl::FOUND;
+        std::vector<Contest> contests(static_cast<std::size_t>(pick(4) == 0 ? 2 + pick(5) : 1));
+        std::vector<vl::Object*> kept;
+        for (Contest& contest : contests)
+        {
+            vl::Object* p_seeker = placeSeeker(width, height);
+            const Cell goal(pick(width), pick(height));
+            vl::Object* p_target = nullptr;
+            if (pick(3) == 0 && !objects.empty())
+            {
+                p_target =
+                    objects[static_cast<std::size_t>(pick(static_cast<int>(objects.size())))];
+                kept.push_back(p_target);
+            }
+            kept.push_back(p_seeker);
+            objects.push_back(p_seeker);
+            contest.ours = std::make_unique<vl::PathFind>(
+                p_seeker,
+                vl::Vector(static_cast<float>(goal.first), static_cast<float>(goal.second)),
+                p_target);
+            contest.reference =
+                std::make_unique<ReferenceSearch>(p_seeker, goal, p_target, width, height);
+            std::ostringstream description;
+            description << "from (" << p_seeker->getPosition().getX() << ","
+                        << p_seeker->getPosition().getY() << ") to (" << goal.first << ","
+                        << goal.second << ")" << (p_target ? " with a target" : "");
+            contest.description = description.str();
+        }
+        for (int round = 0; round < 10000; round++)
+        {
+            if (round == change_round)
+            {
+                changeTheWorld(width, height, kept);
+            }
+            bool any_searching = false;
+            for (Contest& contest : contests)
+            {
+                step(*contest.ours, contest.our_outcome);
+                step(*contest.reference, contest.expected);
+                any_searching = any_searching || contest.our_outcome.result == vl::SEARCHING ||
+                                contest.expected.result == vl::SEARCHING;
+            }
+            if (!any_searching)
+            {
+                break;
+            }
+        }
+        for (Contest& contest : contests)
+        {
+            SCOPED_TRACE(contest.description);
+            finish(*contest.ours, contest.our_outcome,
+                   [](const vl::PathFind& s) { return cellsOf(s.getPath()); });
+            finish(*contest.reference, contest.expected,
+                   [](const ReferenceSearch& s) { return s.getPath(); });
+            ASSERT_EQ(contest.our_outcome, contest.expected);
+            found += contest.our_outcome.result == vl::FOUND;
+            searches++;
+        }
     }
     // Both ends must be well represented for the comparison to mean anything.
-    EXPECT_GT(found, worlds / 4);
-    EXPECT_LT(found, worlds - worlds / 10);
+    EXPECT_GT(found, searches / 4);
+    EXPECT_LT(found, searches - searches / 10);
 }
 
 } // namespace

@@ -188,7 +188,8 @@ TEST_F(PathManagerTest, TargetDeletedWhileTheSearchRunsLeavesTheGoalCell)
     EXPECT_EQ(cellsOf(p_seeker->last_path).back(), std::make_pair(6, 0));
 }
 
-// What the world said about a cell holds for one frame: a wall gone since opens the way.
+// What the world said about a cell holds only while the world is unchanged: a wall gone between
+// two frames of a search opens the way.
 TEST_F(PathManagerTest, SearchSpreadOverFramesSeesTheWorldOfEachFrame)
 {
     buildWorld({"...", "..."});
