@@ -1,5 +1,6 @@
 /// Time to a complete path: the engine's search against libtcod's A* (diagonal cost 1.41) on
-/// the same maps. Times are processor time, so that other work on the machine weighs less.
+/// the same maps, run in turn. Times are processor time, so that other work on the machine
+/// weighs less, and medians, so that a busy moment does not.
 /// Run from the build tree: ./bench/PathBench [maze size...] (default: mazes of 100 and 200)
 #include "GameManager.h"
 #include "Object.h"
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <libtcod/fov.h>
 #include <libtcod/path.h>
 #include <random>
@@ -35,12 +37,17 @@ struct BenchMap
     Cell goal;
 };
 
+struct Outcome
+{
+    int points = 0; // cells of the path, start and goal included; 0 when none was found
+    int steps = 0;  // our expansions; 0 for libtcod
+};
+
 struct Timing
 {
-    double ms; // mean time to a complete path
-    int runs;
-    int points; // cells of the path, start and goal included; 0 when none was found
-    int steps;  // our expansions; 0 for libtcod
+    double ms = 0; // median time to a complete path
+    int runs = 0;
+    Outcome outcome;
 };
 
 void addRun(std::vector<Cell>& walls, Cell from, Cell to)
@@ -146,84 +153,136 @@ double processSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// Repeats a run until about half a second has been spent (at least once).
-template <typename Run> Timing repeat(Run run)
+// Runs the searches in turn, one run each, until each has had about half a second (at least 5
+// runs each, at most 2000), so that all meet the same load; each figure is the median run.
+std::vector<Timing> race(const std::vector<std::function<Outcome()>>& searches)
 {
-    Timing timing{0, 0, 0, 0};
-    double total = 0;
-    while (timing.runs == 0 || (total < 0.5 && timing.runs < 1000))
+    std::vector<Timing> timings(searches.size());
+    std::vector<std::vector<double>> ms(searches.size());
+    std::vector<double> totals(searches.size(), 0.0);
+    const auto slowest = [&totals]() { return *std::min_element(totals.begin(), totals.end()); };
+    while (ms[0].size() < 5 || (slowest() < 0.5 && ms[0].size() < 2000))
     {
-        const double begin = processSeconds();
-        run(timing);
-        total += processSeconds() - begin;
-        timing.runs++;
-    }
-    timing.ms = total * 1000 / timing.runs;
-    return timing;
-}
-
-Timing timeOurs(const BenchMap& map)
-{
-    vl::WorldManager& world = vl::WorldManager::getInstance();
-    world.setBoundary(
-        vl::Box(vl::Vector(), static_cast<float>(map.width), static_cast<float>(map.height)));
-    std::vector<vl::Object*> objects;
-    for (const Cell& wall : map.walls)
-    {
-        objects.push_back(new vl::Object);
-        objects.back()->setPosition(
-            vl::Vector(static_cast<float>(wall.first), static_cast<float>(wall.second)));
-    }
-    vl::Object* p_seeker = new vl::Object;
-    p_seeker->setSolidness(vl::SPECTRAL);
-    p_seeker->setPosition(
-        vl::Vector(static_cast<float>(map.start.first), static_cast<float>(map.start.second)));
-    objects.push_back(p_seeker);
-    const vl::Vector goal(static_cast<float>(map.goal.first), static_cast<float>(map.goal.second));
-
-    const Timing timing = repeat(
-        [&](Timing& t)
+        for (std::size_t i = 0; i < searches.size(); i++)
         {
-            vl::PathFind search(p_seeker, goal);
-            int result = vl::SEARCHING;
-            for (t.steps = 0; result == vl::SEARCHING; t.steps++)
-            {
-                result = search.cycleOnce();
-            }
-            t.points = search.getPath().getCount();
-        });
-
-    for (vl::Object* p_o : objects)
-    {
-        world.markForDelete(p_o);
-    }
-    world.update();
-    return timing;
-}
-
-Timing timeLibtcod(const BenchMap& map)
-{
-    TCOD_Map* p_map = TCOD_map_new(map.width, map.height);
-    TCOD_map_clear(p_map, true, true);
-    for (const Cell& wall : map.walls)
-    {
-        if (wall.first < map.width && wall.second < map.height)
-        {
-            TCOD_map_set_properties(p_map, wall.first, wall.second, false, false);
+            const double begin = processSeconds();
+            timings[i].outcome = searches[i]();
+            const double seconds = processSeconds() - begin;
+            ms[i].push_back(seconds * 1000);
+            totals[i] += seconds;
         }
     }
-    const Timing timing = repeat(
-        [&](Timing& t)
-        {
-            TCOD_path_t p_path = TCOD_path_new_using_map(p_map, 1.41f);
-            const bool found = TCOD_path_compute(p_path, map.start.first, map.start.second,
-                                                 map.goal.first, map.goal.second);
-            t.points = found ? TCOD_path_size(p_path) + 1 : 0; // its path leaves the start out
-            TCOD_path_delete(p_path);
-        });
-    TCOD_map_delete(p_map);
-    return timing;
+    for (std::size_t i = 0; i < searches.size(); i++)
+    {
+        std::sort(ms[i].begin(), ms[i].end());
+        timings[i].ms = ms[i][ms[i].size() / 2];
+        timings[i].runs = static_cast<int>(ms[i].size());
+    }
+    return timings;
 }
+
+// The engine's search on the map: a hard object on every wall cell, a spectral seeker. What the
+// searches learn of the world is kept while it is unchanged; a run after a change (in a game,
+// anything that moves) learns it again.
+class OurSearch
+{
+public:
+    explicit OurSearch(const BenchMap& map)
+        : goal(static_cast<float>(map.goal.first), static_cast<float>(map.goal.second))
+    {
+        vl::WorldManager::getInstance().setBoundary(
+            vl::Box(vl::Vector(), static_cast<float>(map.width), static_cast<float>(map.height)));
+        for (const Cell& wall : map.walls)
+        {
+            objects.push_back(new vl::Object);
+            objects.back()->setPosition(
+                vl::Vector(static_cast<float>(wall.first), static_cast<float>(wall.second)));
+        }
+        p_seeker = new vl::Object;
+        p_seeker->setSolidness(vl::SPECTRAL);
+        p_seeker->setPosition(
+            vl::Vector(static_cast<float>(map.start.first), static_cast<float>(map.start.second)));
+        objects.push_back(p_seeker);
+        p_mover = new vl::Object;
+        p_mover->setSolidness(vl::SPECTRAL);
+        objects.push_back(p_mover);
+    }
+
+    ~OurSearch()
+    {
+        vl::WorldManager& world = vl::WorldManager::getInstance();
+        for (vl::Object* p_o : objects)
+        {
+            world.markForDelete(p_o);
+        }
+        world.update();
+    }
+
+    OurSearch(const OurSearch&) = delete;
+    void operator=(const OurSearch&) = delete;
+
+    Outcome run(bool after_change)
+    {
+        if (after_change)
+        {
+            p_mover->setPosition(vl::Vector(1, 0) - p_mover->getPosition());
+        }
+        Outcome outcome;
+        vl::PathFind search(p_seeker, goal);
+        int result = vl::SEARCHING;
+        for (; result == vl::SEARCHING; outcome.steps++)
+        {
+            result = search.cycleOnce();
+        }
+        outcome.points = search.getPath().getCount();
+        return outcome;
+    }
+
+private:
+    std::vector<vl::Object*> objects;
+    vl::Object* p_seeker;
+    vl::Object* p_mover; // moves before a run that follows a change
+    vl::Vector goal;
+};
+
+// libtcod's A* on the same map, with diagonal cost 1.41.
+class LibtcodSearch
+{
+public:
+    explicit LibtcodSearch(const BenchMap& new_map)
+        : map(new_map)
+        , p_map(TCOD_map_new(map.width, map.height))
+    {
+        TCOD_map_clear(p_map, true, true);
+        for (const Cell& wall : map.walls)
+        {
+            if (wall.first < map.width && wall.second < map.height)
+            {
+                TCOD_map_set_properties(p_map, wall.first, wall.second, false, false);
+            }
+        }
+    }
+
+    ~LibtcodSearch() { TCOD_map_delete(p_map); }
+
+    LibtcodSearch(const LibtcodSearch&) = delete;
+    void operator=(const LibtcodSearch&) = delete;
+
+    Outcome run()
+    {
+        Outcome outcome;
+        TCOD_path_t p_path = TCOD_path_new_using_map(p_map, 1.41f);
+        const bool found = TCOD_path_compute(p_path, map.start.first, map.start.second,
+                                             map.goal.first, map.goal.second);
+        outcome.points = found ? TCOD_path_size(p_path) + 1 : 0; // its path leaves the start out
+        TCOD_path_delete(p_path);
+        return outcome;
+    }
+
+private:
+    const BenchMap& map;
+    TCOD_Map* p_map;
+};
 
 // The machine's load while the figures were taken, as /proc/loadavg gives it.
 std::string loadAverage()
@@ -277,17 +336,21 @@ int main(int argc, char** argv)
     // The game loop leaves the path step about 95 % of an idle 33 ms frame.
     const double frame_budget_ms = 31;
     std::printf("load average (1, 5, 15 min): %s\n", loadAverage().c_str());
-    std::printf("%-16s %7s %12s %6s %6s %12s %6s %9s %8s\n", "map", "walls", "ours ms", "runs",
-                "cells", "libtcod ms", "cells", "ratio", "frames");
+    std::printf("%-16s %6s %10s %10s %10s %7s %7s %6s %6s %6s %6s\n", "map", "walls", "ours ms",
+                "changed ms", "libtcod ms", "ratio", "changed", "cells", "cells", "runs", "frames");
     for (const BenchMap& map : maps)
     {
-        const Timing ours = timeOurs(map);
-        const Timing tcod = timeLibtcod(map);
-        std::printf("%-16s %7zu %12.4f %6d %6d %12.4f %6d %9.2f %8.0f\n", map.name.c_str(),
-                    map.walls.size(), ours.ms, ours.runs, ours.points, tcod.ms, tcod.points,
-                    ours.ms / tcod.ms, std::ceil(ours.ms / frame_budget_ms));
-        std::printf("%-16s %d expansions, %.2f us each\n", "", ours.steps,
-                    ours.ms * 1000 / ours.steps);
+        OurSearch our_search(map);
+        LibtcodSearch their_search(map);
+        const std::vector<Timing> t =
+            race({[&]() { return our_search.run(false); }, [&]() { return our_search.run(true); },
+                  [&]() { return their_search.run(); }});
+        std::printf("%-16s %6zu %10.4f %10.4f %10.4f %7.2f %7.2f %6d %6d %6d %6.0f\n",
+                    map.name.c_str(), map.walls.size(), t[0].ms, t[1].ms, t[2].ms,
+                    t[0].ms / t[2].ms, t[1].ms / t[2].ms, t[0].outcome.points, t[2].outcome.points,
+                    t[0].runs, std::ceil(t[1].ms / frame_budget_ms));
+        std::printf("%-16s %d expansions, %.3f us each\n", "", t[0].outcome.steps,
+                    t[0].ms * 1000 / t[0].outcome.steps);
         std::fflush(stdout);
     }
     vl::GameManager::getInstance().shutDown();
