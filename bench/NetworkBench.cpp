@@ -1,13 +1,20 @@
-// Messages per second through NetworkManager over loopback, and the cost of polling idle
-// connections, as the game loop's network step does every frame.
+// Messages per second through NetworkManager over loopback, the cost of polling idle
+// connections, as the game loop's network step does every frame, and the longest network step
+// while one peer does not read.
 #include "EventNetwork.h"
 #include "NetworkManager.h"
 #include "Object.h"
 #include "WorldManager.h"
 
+#include <algorithm>
+#include <arpa/inet.h>
 #include <chrono>
 #include <cstdio>
+#include <netinet/in.h>
 #include <string>
+#include <sys/socket.h>
+#include <time.h>
+#include <unistd.h>
 
 namespace
 {
@@ -40,6 +47,15 @@ double seconds(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// Processor time of this thread: unlike the wall clock, it leaves out time spent waiting for
+// the processor on a loaded machine.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // The process talks to itself: index 0 is the client's end, index 1 the server's.
 void throughput(Reader& reader, int payload_bytes, long messages)
 {
@@ -53,8 +69,14 @@ void throughput(Reader& reader, int payload_bytes, long messages)
         {
             network.sendMessage(0, payload);
         }
-        while (network.genDataEvents(1) > 0)
+        // As frames do: write what the socket takes, then read what has arrived, until the
+        // batch is through.
+        while (network.getQueued(0) > 0 || network.genDataEvents(1) > 0)
         {
+            network.serviceConnections();
+            while (network.genDataEvents(1) > 0)
+            {
+            }
         }
     }
     while (reader.received < messages)
@@ -95,6 +117,70 @@ void idlePoll(int pairs)
     }
 }
 
+// A raw client on 127.0.0.1 with a 4,096-byte receive buffer that never reads; -1 on failure.
+int connectNonReader(int port)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int buffer = 4096;
+    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof(buffer));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == -1)
+    {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+// A server relays a 2,048-byte message to every connection each frame, as a chat does; one of
+// its two peers reads everything, the other never reads. Prints the longest network step
+// (sending plus the loop's service and message polling) over the frames until the
+// non-reader is closed for falling too far behind.
+void slowReader()
+{
+    vl::NetworkManager& network = vl::NetworkManager::getInstance();
+    network.setMaxSockets(3);
+    const int reader_end = network.connect("127.0.0.1", std::to_string(network.getPort()));
+    const int non_reader = connectNonReader(network.getPort());
+    network.serviceConnections(); // accepts both: indexes 1 (the reader's) and 2
+    if (reader_end != 0 || non_reader == -1 || network.getNumConnections() != 3)
+    {
+        std::printf("slow reader: set-up failed\n");
+        return;
+    }
+    const std::string payload(2044, 's');
+    double longest = 0;
+    double longest_processor = 0;
+    int frames = 0;
+    for (; frames < 5000 && network.getNumConnections() == 3; frames++)
+    {
+        const Clock::time_point start = Clock::now();
+        const double processor_start = threadSeconds();
+        network.sendMessage(1, payload);
+        network.sendMessage(2, payload);
+        network.serviceConnections();
+        for (int i = 0; i < network.getNumConnections(); i++)
+        {
+            while (network.genDataEvents(i) > 0)
+            {
+            }
+        }
+        longest = std::max(longest, seconds(start));
+        longest_processor = std::max(longest_processor, threadSeconds() - processor_start);
+    }
+    std::printf("one peer not reading 2,048-byte messages: longest network step %.3f ms "
+                "(processor time %.3f ms) over %d frames (closed after %d MB queued)\n",
+                longest * 1e3, longest_processor * 1e3, frames, network.getMaxSendQueue() >> 20);
+    ::close(non_reader);
+    while (network.getNumConnections() > 0)
+    {
+        network.close(0);
+    }
+}
+
 } // namespace
 
 int main()
@@ -120,6 +206,7 @@ int main()
     idlePoll(1);
     idlePoll(16);
     idlePoll(64);
+    slowReader();
     network.shutDown();
     return 0;
 }

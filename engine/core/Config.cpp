@@ -64,6 +64,9 @@ const char* const ENGINE_KEYS[] = {
     "input_record",
     "input_replay",
     "max_message_size",
+    "max_send_queue",
+    "max_sockets",
+    "idle_timeout",
 };
 
 const char* boolText(bool value)

@@ -190,10 +190,7 @@ void GameManager::shutDown()
 void GameManager::pollNetwork(const Clock& clock) const
 {
     NetworkManager& network = NetworkManager::getInstance();
-    if (network.isServer())
-    {
-        network.accept(); // at most one new connection per frame
-    }
+    network.serviceConnections(); // new connections, queued output, closings
     const int deadline =
         static_cast<int>(static_cast<float>(frame_time) * 0.2f * 1000.0f) + clock.split();
     while (network.getNumConnections() > 0)

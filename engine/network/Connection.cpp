@@ -1,4 +1,4 @@
-/// Non-blocking reads into a per-connection buffer and bounded whole-message sends.
+/// Non-blocking reads into a per-connection buffer and non-blocking writes from a queue.
 #include "Connection.h"
 
 #include <algorithm>
@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -16,8 +15,11 @@ namespace vl
 
 Connection::Connection(int new_socket)
     : socket(new_socket)
+    , out_start(0)
+    , queued(0)
     , peer_closed(false)
-    , broken(false)
+    , doomed(false)
+    , last_heard(std::chrono::steady_clock::now())
 {
 }
 
@@ -45,6 +47,7 @@ int Connection::fill(int target)
         if (got > 0)
         {
             held.insert(held.end(), chunk, chunk + got);
+            last_heard = std::chrono::steady_clock::now();
         }
         else if (got == 0)
         {
@@ -113,46 +116,86 @@ int Connection::take(void* buffer, int bytes, bool peek)
     return count;
 }
 
-int Connection::sendAll(const void* buffer, int bytes, int timeout_ms)
+void Connection::takeMessage(int length, std::string& payload)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    const char* p_next = static_cast<const char*>(buffer);
-    int left = bytes;
-    while (left > 0)
+    held.erase(held.begin(), held.begin() + PREFIX_BYTES);
+    payload.assign(held.begin(), held.begin() + (length - PREFIX_BYTES));
+    held.erase(held.begin(), held.begin() + (length - PREFIX_BYTES));
+}
+
+int Connection::queue(const void* buffer, int bytes)
+{
+    const char* p_bytes = static_cast<const char*>(buffer);
+    std::size_t count = static_cast<std::size_t>(bytes);
+    if (outgoing.empty())
+    {
+        // Nothing waits in front of these bytes: as many as the socket takes are not copied.
+        const int sent = sendSome(p_bytes, count);
+        if (sent == -1)
+        {
+            return -1;
+        }
+        p_bytes += sent;
+        count -= static_cast<std::size_t>(sent);
+    }
+    if (count > 0)
+    {
+        outgoing.emplace_back(p_bytes, count);
+        queued += count;
+    }
+    return flush();
+}
+
+int Connection::flush()
+{
+    while (!outgoing.empty())
+    {
+        const std::string& piece = outgoing.front();
+        const int sent = sendSome(piece.data() + out_start, piece.size() - out_start);
+        if (sent == -1)
+        {
+            return -1;
+        }
+        out_start += static_cast<std::size_t>(sent);
+        queued -= static_cast<std::size_t>(sent);
+        if (out_start < piece.size())
+        {
+            break; // the socket is full: the rest waits for a later frame
+        }
+        outgoing.pop_front();
+        out_start = 0;
+    }
+    return 0;
+}
+
+// Writes what the socket takes now: how many bytes, or -1 on a send error (errno tells which).
+int Connection::sendSome(const char* p_bytes, std::size_t count)
+{
+    std::size_t done = 0;
+    while (done < count)
     {
         // MSG_NOSIGNAL: a vanished peer gives EPIPE instead of killing the process.
         const ssize_t sent =
-            ::send(socket, p_next, static_cast<std::size_t>(left), MSG_NOSIGNAL | MSG_DONTWAIT);
+            ::send(socket, p_bytes + done, count - done, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (sent > 0)
         {
-            p_next += sent;
-            left -= static_cast<int>(sent);
-            continue;
+            done += static_cast<std::size_t>(sent);
         }
-        if (errno == EINTR)
+        else if (errno == EAGAIN || errno == EWOULDBLOCK)
         {
-            continue;
+            break;
         }
-        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        pollfd writable{socket, POLLOUT, 0};
-        const bool may_wait = errno == EAGAIN || errno == EWOULDBLOCK;
-        if (!may_wait || wait.count() <= 0 ||
-            poll(&writable, 1, static_cast<int>(wait.count())) == 0)
+        else if (errno != EINTR)
         {
-            if (may_wait)
-            {
-                errno = ETIMEDOUT;
-            }
-            if (left < bytes)
-            {
-                // Part of a message on the wire makes the peer misread everything after it.
-                broken = true;
-            }
             return -1;
         }
     }
-    return 0;
+    return static_cast<int>(done);
+}
+
+int Connection::getQueued() const
+{
+    return static_cast<int>(queued);
 }
 
 bool Connection::isPeerClosed() const
@@ -160,9 +203,41 @@ bool Connection::isPeerClosed() const
     return peer_closed;
 }
 
-bool Connection::isBroken() const
+bool Connection::isPeerGoneEmpty()
 {
-    return broken;
+    if (!held.empty())
+    {
+        return false;
+    }
+    if (peer_closed)
+    {
+        return true;
+    }
+    char byte = 0;
+    const ssize_t got = ::recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return got == 0 || (got == -1 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+}
+
+long Connection::silentFor()
+{
+    int waiting = 0;
+    if (!held.empty() || (ioctl(socket, FIONREAD, &waiting) == 0 && waiting > 0))
+    {
+        last_heard = std::chrono::steady_clock::now(); // bytes the game has not read yet
+    }
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::steady_clock::now() - last_heard)
+                                 .count());
+}
+
+void Connection::doom()
+{
+    doomed = true;
+}
+
+bool Connection::isDoomed() const
+{
+    return doomed;
 }
 
 int Connection::close()

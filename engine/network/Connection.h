@@ -1,8 +1,12 @@
-/// One open TCP connection, with the bytes already taken from its socket but not yet read by
-/// the game.
+/// One open TCP connection: the bytes taken from its socket but not yet read by the game, and
+/// the bytes the game sent that the socket has not yet taken.
 #ifndef VL_CONNECTION_H
 #define VL_CONNECTION_H
 
+#include <chrono>
+#include <cstddef>
+#include <deque>
+#include <string>
 #include <vector>
 
 namespace vl
@@ -49,23 +53,49 @@ public:
     /// Copies up to bytes held bytes into buffer and, unless peek, drops them; how many.
     int take(void* buffer, int bytes, bool peek);
 
-    /// Sends all bytes, waiting at most timeout_ms for room; 0, or -1 (errno tells why).
-    int sendAll(const void* buffer, int bytes, int timeout_ms);
+    /// Takes the first message, of length bytes as fillMessage gave it, into payload without
+    /// its prefix.
+    void takeMessage(int length, std::string& payload);
+
+    /// Adds bytes behind those already queued and writes what the socket takes now; never
+    /// blocks. 0, or -1 on a send error (errno tells which).
+    int queue(const void* buffer, int bytes);
+
+    /// Writes queued bytes while the socket takes them; never blocks. 0, or -1 on a send error.
+    int flush();
+
+    /// Bytes sent by the game that the socket has not taken yet.
+    int getQueued() const;
 
     /// Whether the peer has closed its side (the held bytes are all that will come).
     bool isPeerClosed() const;
 
-    /// Whether the byte stream can no longer be trusted (a message went out in part).
-    bool isBroken() const;
+    /// Whether the peer has gone and left nothing to read: closing loses nothing.
+    bool isPeerGoneEmpty();
+
+    /// Milliseconds since the peer last sent a byte (or since the connection was made).
+    long silentFor();
+
+    /// Marks the connection for closing at the next poll (something went wrong with it).
+    void doom();
+    bool isDoomed() const;
 
     /// Closes the socket; the result of the system call.
     int close();
 
 private:
+    int sendSome(const char* p_bytes, std::size_t count);
+
     int socket;             // the connected socket, or -1 once closed
     std::vector<char> held; // bytes received but not yet read by the game
-    bool peer_closed;       // end of stream seen
-    bool broken;            // a send failed part-way
+    // Bytes sent by the game and not yet written, in pieces: a long queue then never has to
+    // move as a whole when it grows.
+    std::deque<std::string> outgoing;
+    std::size_t out_start;                            // bytes of the first piece already written
+    std::size_t queued;                               // bytes in outgoing not yet written
+    bool peer_closed;                                 // end of stream seen
+    bool doomed;                                      // to be closed at the next poll
+    std::chrono::steady_clock::time_point last_heard; // the peer's last byte, or the start
 };
 
 } // namespace vl

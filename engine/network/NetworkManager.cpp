@@ -21,32 +21,7 @@ namespace vl
 namespace
 {
 
-// A peer that stops reading may hold a send up for this long, once: after a message went out in
-// part its connection is closed.
-const int SEND_TIMEOUT_MS = 500;
 const int CONNECT_TIMEOUT_MS = 5000;
-
-// The configured largest message, or the default when the key is missing or unusable.
-int readMaxMessageSize()
-{
-    const std::string text = Config::getInstance().getValue("max_message_size");
-    if (text.empty())
-    {
-        return DEFAULT_MAX_MESSAGE_SIZE;
-    }
-    char* p_end = nullptr;
-    errno = 0;
-    const long value = std::strtol(text.c_str(), &p_end, 10);
-    if (errno != 0 || *p_end != '\0' || value < PREFIX_BYTES || value > INT_MAX)
-    {
-        LogManager::getInstance().writeLog(
-            "NetworkManager::startUp(): Warning! max_message_size '%s' is not a number from %d "
-            "to %d; using %d.",
-            text.c_str(), PREFIX_BYTES, INT_MAX, DEFAULT_MAX_MESSAGE_SIZE);
-        return DEFAULT_MAX_MESSAGE_SIZE;
-    }
-    return static_cast<int>(value);
-}
 
 void sendEvent(const NetworkManager& manager, NetworkLabel label, int sock_index, int bytes)
 {
@@ -59,9 +34,6 @@ void sendEvent(const NetworkManager& manager, NetworkLabel label, int sock_index
 } // namespace
 
 NetworkManager::NetworkManager()
-    : sock(-1)
-    , max_sockets(1)
-    , max_message_size(DEFAULT_MAX_MESSAGE_SIZE)
 {
     setType("NetworkManager");
 }
@@ -79,7 +51,7 @@ int NetworkManager::startUp()
         return warnAlreadyStarted();
     }
     // POSIX sockets need no library start-up, so this start cannot fail.
-    max_message_size = readMaxMessageSize();
+    settings.read();
     Manager::startUp();
     LogManager::getInstance().writeLog(5, "NetworkManager::startUp(): successfully started.");
     return 0;
@@ -90,11 +62,7 @@ void NetworkManager::shutDown()
     while (getNumConnections() > 0 && close(0) == 0)
     {
     }
-    if (sock != -1)
-    {
-        ::close(sock); // frees the port for the next start
-        sock = -1;
-    }
+    listener.close(); // frees the port for the next start
     Manager::shutDown();
     LogManager::getInstance().writeLog(5, "NetworkManager::shutDown(): successfully stopped.");
 }
@@ -124,8 +92,7 @@ int NetworkManager::setServer(std::string port, std::string address)
         log.writeLog("NetworkManager::setServer(): Error! Already a server on port %d.", getPort());
         return -1;
     }
-    sock = openListener(address, port);
-    if (sock == -1)
+    if (listener.open(address, port) == -1)
     {
         return -1;
     }
@@ -135,7 +102,7 @@ int NetworkManager::setServer(std::string port, std::string address)
 
 int NetworkManager::getPort() const
 {
-    return isServer() ? localPort(sock) : -1;
+    return listener.getPort();
 }
 
 int NetworkManager::connect(std::string host, std::string port)
@@ -146,10 +113,10 @@ int NetworkManager::connect(std::string host, std::string port)
         log.writeLog("NetworkManager::connect(): Error! NetworkManager not started!");
         return -1;
     }
-    if (getNumConnections() >= max_sockets)
+    if (getNumConnections() >= settings.max_sockets)
     {
         log.writeLog("NetworkManager::connect(): Warning! At the connection limit (%d).",
-                     max_sockets);
+                     settings.max_sockets);
         return -1;
     }
     const int socket = openConnection(host, port, CONNECT_TIMEOUT_MS);
@@ -159,69 +126,143 @@ int NetworkManager::connect(std::string host, std::string port)
     }
     log.writeLog(1, "NetworkManager::connect(): Connected to %s port %s.", host.c_str(),
                  port.c_str());
-    return addConnection(socket);
+    return connections.add(socket);
 }
 
 bool NetworkManager::isServer() const
 {
-    return sock != -1;
+    return listener.isOpen();
 }
 
 int NetworkManager::getNumConnections() const
 {
-    return static_cast<int>(connections.size());
+    return connections.getCount();
 }
 
 void NetworkManager::setMaxSockets(int new_max_sockets)
 {
-    max_sockets = new_max_sockets;
+    settings.max_sockets = new_max_sockets;
 }
 
 int NetworkManager::getMaxSockets() const
 {
-    return max_sockets;
+    return settings.max_sockets;
 }
 
 int NetworkManager::getMaxMessageSize() const
 {
-    return max_message_size;
+    return settings.max_message_size;
+}
+
+int NetworkManager::getMaxSendQueue() const
+{
+    return settings.max_send_queue;
+}
+
+void NetworkManager::setIdleTimeout(int new_idle_timeout)
+{
+    settings.idle_timeout = new_idle_timeout;
+}
+
+int NetworkManager::getIdleTimeout() const
+{
+    return settings.idle_timeout;
 }
 
 int NetworkManager::accept()
 {
-    const LogManager& log = LogManager::getInstance();
-    if (sock == -1)
+    if (!isServer())
     {
-        log.writeLog("NetworkManager::accept(): Error! Not setup as server.");
+        LogManager::getInstance().writeLog("NetworkManager::accept(): Error! Not setup as server.");
         return -2;
     }
-    sockaddr_storage address{};
-    socklen_t size = sizeof(address);
-    const int socket =
-        accept4(sock, reinterpret_cast<sockaddr*>(&address), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
-    if (socket == -1)
+    int refused = 0;
+    const int result = acceptWaiting(refused);
+    if (refused > 0)
     {
-        if (errno == EAGAIN || errno == EWOULDBLOCK)
-        {
-            log.writeLog(15, "NetworkManager::accept(): No new connection. Not blocking.");
-            return -1;
-        }
-        writeSocketError("NetworkManager::accept(): Error! accept() returned:");
-        return -2;
-    }
-    if (getNumConnections() >= max_sockets)
-    {
-        log.writeLog(1,
-                     "NetworkManager::accept(): Warning! accept() connection, but at limit (%d).",
-                     max_sockets);
-        log.writeLog(1, "\tUse NM.setMaxSockets() to change.");
-        ::close(socket);
+        const LogManager& log = LogManager::getInstance();
+        log.writeLog("NetworkManager::accept(): Warning! accept() connection, but at limit (%d).",
+                     settings.max_sockets);
+        log.writeLog("\tUse NM.setMaxSockets() or the key max_sockets to change.");
         return -1;
     }
-    log.writeLog(1, "NetworkManager::accept(): New connection.");
-    const int sock_index = addConnection(socket);
+    return result;
+}
+
+int NetworkManager::acceptAll()
+{
+    if (!isServer())
+    {
+        LogManager::getInstance().writeLog(
+            "NetworkManager::acceptAll(): Error! Not setup as server.");
+        return 0;
+    }
+    int accepted = 0;
+    int refused = 0;
+    int result = 0;
+    while ((result = acceptWaiting(refused)) != -1 && result != -2)
+    {
+        accepted += result >= 0 ? 1 : 0;
+    }
+    if (refused > 0)
+    {
+        // One line for a whole burst, however many it refused.
+        LogManager::getInstance().writeLog(
+            "NetworkManager::acceptAll(): Warning! Refused %d connection(s) at the limit (%d); "
+            "use NM.setMaxSockets() or the key max_sockets to change.",
+            refused, settings.max_sockets);
+    }
+    return accepted;
+}
+
+// One waiting connection: its index, -1 when none waits, -2 on error, -3 when it was refused
+// (counted in refused).
+int NetworkManager::acceptWaiting(int& refused)
+{
+    const int socket = listener.take();
+    if (socket < 0)
+    {
+        return socket;
+    }
+    if (getNumConnections() >= settings.max_sockets)
+    {
+        // Peers that have gone and left nothing to read give up their places first.
+        const std::vector<const Connection*> gone = connections.goneEmpty();
+        closeAll(gone);
+        if (gone.empty())
+        {
+            ::close(socket);
+            refused++;
+            return -3;
+        }
+    }
+    LogManager::getInstance().writeLog(1, "NetworkManager::accept(): New connection.");
+    const int sock_index = connections.add(socket);
     sendEvent(*this, ACCEPT, sock_index, 0);
     return sock_index;
+}
+
+void NetworkManager::serviceConnections()
+{
+    if (isServer())
+    {
+        acceptAll();
+    }
+    closeAll(connections.tend(settings.idle_timeout));
+}
+
+// Closes each of the connections that is still open; receivers of one CLOSE event may have
+// closed others, so each is looked up again.
+void NetworkManager::closeAll(const std::vector<const Connection*>& doomed)
+{
+    for (const Connection* p_doomed : doomed)
+    {
+        const int index = connections.indexOf(p_doomed);
+        if (index >= 0)
+        {
+            close(index);
+        }
+    }
 }
 
 int NetworkManager::isData(int sock_index) const
@@ -232,7 +273,7 @@ int NetworkManager::isData(int sock_index) const
             "NetworkManager::isData(): Error! Sock index %d not connected.", sock_index);
         return -1;
     }
-    const int count = connections[sock_index]->countWaiting();
+    const int count = connections.at(sock_index)->countWaiting();
     if (count == -1)
     {
         writeSocketError("NetworkManager::isData(): Error! ioctl()/ioctlsocket() returned:");
@@ -247,16 +288,13 @@ int NetworkManager::genDataEvents(int sock_index)
         return 0;
     }
     const LogManager& log = LogManager::getInstance();
-    Connection& connection = *connections[sock_index];
-    if (connection.isBroken())
+    Connection& connection = *connections.at(sock_index);
+    if (connection.isDoomed())
     {
-        log.writeLog("NetworkManager::genDataEvents(): Error! Sock index %d sent a message in "
-                     "part; closing it.",
-                     sock_index);
-        close(sock_index);
+        close(sock_index); // why was written when it was doomed
         return 0;
     }
-    const int length = connection.fillMessage(max_message_size);
+    const int length = connection.fillMessage(settings.max_message_size);
     if (length == FILL_ERROR)
     {
         writeSocketError("NetworkManager::genDataEvents(): Error! recv() returned:");
@@ -267,7 +305,7 @@ int NetworkManager::genDataEvents(int sock_index)
     {
         log.writeLog("NetworkManager::genDataEvents(): Error! Sock index %d sent a malformed "
                      "message length (%d, allowed %d to %d); closing it.",
-                     sock_index, connection.heldLength(), PREFIX_BYTES, max_message_size);
+                     sock_index, connection.heldLength(), PREFIX_BYTES, settings.max_message_size);
         close(sock_index);
         return 0;
     }
@@ -288,23 +326,21 @@ int NetworkManager::close(int sock_index)
                                            sock_index);
         return -1;
     }
-    const Connection* p_connection = connections[sock_index].get();
-    if (connections[sock_index]->close() == -1)
+    Connection* p_connection = connections.at(sock_index);
+    if (p_connection->close() == -1)
     {
         writeSocketError("NetworkManager::close(): Error! close() returned:");
     }
     sendEvent(*this, CLOSE, sock_index, 0);
     // Receivers of the event may have closed other connections, so look this one up again.
-    connections.erase(std::find_if(connections.begin(), connections.end(),
-                                   [p_connection](const std::unique_ptr<Connection>& p_c)
-                                   { return p_c.get() == p_connection; }));
+    connections.remove(p_connection);
     return 0;
 }
 
 int NetworkManager::send(int sock_index, const void* buffer, int bytes)
 {
     const LogManager& log = LogManager::getInstance();
-    if (!isConnected(sock_index) || connections[sock_index]->isBroken())
+    if (!isConnected(sock_index) || connections.at(sock_index)->isDoomed())
     {
         log.writeLog("NetworkManager::send(): Error! Sock index %d not connected.", sock_index);
         return -1;
@@ -314,12 +350,28 @@ int NetworkManager::send(int sock_index, const void* buffer, int bytes)
         log.writeLog("NetworkManager::send(): Error! No buffer for %d bytes.", bytes);
         return -1;
     }
-    if (connections[sock_index]->sendAll(buffer, bytes, SEND_TIMEOUT_MS) == -1)
+    Connection& connection = *connections.at(sock_index);
+    if (connection.queue(buffer, bytes) == -1)
     {
         writeSocketError("NetworkManager::send(): Error! send() returned:");
+        connection.doom();
+        return -1;
+    }
+    if (connection.getQueued() > settings.max_send_queue)
+    {
+        // A peer that stops reading must not make the game hold its bytes for ever.
+        log.writeLog("NetworkManager::send(): Error! Sock index %d is %d bytes behind (more than "
+                     "max_send_queue, %d); closing it.",
+                     sock_index, connection.getQueued(), settings.max_send_queue);
+        connection.doom();
         return -1;
     }
     return bytes;
+}
+
+int NetworkManager::getQueued(int sock_index) const
+{
+    return isConnected(sock_index) ? connections.at(sock_index)->getQueued() : -1;
 }
 
 int NetworkManager::receive(int sock_index, void* buffer, int bytes, bool peek)
@@ -335,7 +387,7 @@ int NetworkManager::receive(int sock_index, void* buffer, int bytes, bool peek)
         log.writeLog("NetworkManager::receive(): Error! No buffer for %d bytes.", bytes);
         return -1;
     }
-    Connection& connection = *connections[sock_index];
+    Connection& connection = *connections.at(sock_index);
     if (connection.fill(bytes) == -1)
     {
         writeSocketError("NetworkManager::receive(): Error! recv() returned:");
@@ -346,11 +398,11 @@ int NetworkManager::receive(int sock_index, void* buffer, int bytes, bool peek)
 
 int NetworkManager::sendMessage(int sock_index, const std::string& payload)
 {
-    if (payload.size() > static_cast<std::size_t>(max_message_size - PREFIX_BYTES))
+    if (payload.size() > static_cast<std::size_t>(settings.max_message_size - PREFIX_BYTES))
     {
         LogManager::getInstance().writeLog(
             "NetworkManager::sendMessage(): Error! %zu bytes is more than a message holds (%d).",
-            payload.size(), max_message_size - PREFIX_BYTES);
+            payload.size(), settings.max_message_size - PREFIX_BYTES);
         return -1;
     }
     const std::int32_t length = static_cast<std::int32_t>(payload.size()) + PREFIX_BYTES;
@@ -369,8 +421,8 @@ int NetworkManager::receiveMessage(int sock_index, std::string& payload)
                      sock_index);
         return -1;
     }
-    Connection& connection = *connections[sock_index];
-    const int length = connection.fillMessage(max_message_size);
+    Connection& connection = *connections.at(sock_index);
+    const int length = connection.fillMessage(settings.max_message_size);
     if (length == FILL_ERROR)
     {
         writeSocketError("NetworkManager::receiveMessage(): Error! recv() returned:");
@@ -386,29 +438,19 @@ int NetworkManager::receiveMessage(int sock_index, std::string& payload)
     {
         return 0;
     }
-    std::int32_t prefix = 0;
-    connection.take(&prefix, PREFIX_BYTES, false);
-    payload.resize(static_cast<std::size_t>(length - PREFIX_BYTES));
-    connection.take(payload.data(), length - PREFIX_BYTES, false);
+    connection.takeMessage(length, payload);
     return length;
 }
 
 bool NetworkManager::isConnected(int sock_index) const
 {
-    // Compared unsigned, so negative indexes are out of range too.
-    return static_cast<unsigned>(sock_index) < connections.size() &&
-           connections[sock_index]->getSocket() >= 0;
-}
-
-int NetworkManager::addConnection(int socket)
-{
-    connections.push_back(std::make_unique<Connection>(socket));
-    return getNumConnections() - 1;
+    const Connection* p_connection = connections.at(sock_index);
+    return p_connection != nullptr && p_connection->getSocket() >= 0;
 }
 
 int NetworkManager::closeIfPeerGone(int sock_index)
 {
-    const Connection& connection = *connections[sock_index];
+    const Connection& connection = *connections.at(sock_index);
     if (!connection.isPeerClosed())
     {
         return 0;

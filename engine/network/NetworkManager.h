@@ -2,8 +2,10 @@
 #ifndef VL_NETWORK_MANAGER_H
 #define VL_NETWORK_MANAGER_H
 
-#include "Connection.h"
+#include "ConnectionList.h"
+#include "Listener.h"
 #include "Manager.h"
+#include "NetworkSettings.h"
 
 #include <memory>
 #include <string>
@@ -14,15 +16,13 @@ namespace vl
 
 inline const std::string DEFAULT_PORT = "9876";
 
-/// Largest message, length prefix included, unless the key max_message_size says otherwise.
-const int DEFAULT_MAX_MESSAGE_SIZE = 1024 * 1024;
-
 class NetworkManager : public Manager
 {
 public:
     static NetworkManager& getInstance();
 
-    /// Reads max_message_size from the configuration; 0, or -1 when already started.
+    /// Reads max_message_size, max_send_queue, max_sockets and idle_timeout from the
+    /// configuration; 0, or -1 when already started.
     int startUp() override;
 
     /// Closes every connection (a CLOSE event each, always at index 0) and the listening socket.
@@ -44,9 +44,25 @@ public:
     void setMaxSockets(int new_max_sockets);
     int getMaxSockets() const;
     int getMaxMessageSize() const;
+    int getMaxSendQueue() const;
+
+    /// Milliseconds of silence after which a connection is closed; 0 (the default) never.
+    void setIdleTimeout(int new_idle_timeout);
+    int getIdleTimeout() const;
 
     /// Accepts one waiting connection; its index, -1 when none or at the limit, -2 on error.
+    /// At the limit, connections whose peers have gone and left nothing to read are closed
+    /// first to make room.
     int accept();
+
+    /// Accepts every waiting connection, refusing (closing) those beyond the limit with one
+    /// log line; how many were accepted.
+    int acceptAll();
+
+    /// The game loop's work before it looks for messages: accepts every waiting connection
+    /// (on a server), writes what each socket takes of its queued bytes, and closes the
+    /// connections that went wrong, fell too far behind or stayed silent too long.
+    void serviceConnections();
 
     /// Bytes waiting on the connection, or -1.
     int isData(int sock_index) const;
@@ -58,8 +74,13 @@ public:
     /// Closes a connection; later ones move down one index. 0, or -1 when out of range.
     int close(int sock_index);
 
-    /// Sends all bytes, or none are reported sent: bytes, or -1.
+    /// Queues all bytes and writes what the socket takes now, never waiting; the rest goes out
+    /// in later frames. bytes, or -1 (the connection then closes at the next poll when it
+    /// failed or its queue passed max_send_queue).
     int send(int sock_index, const void* buffer, int bytes);
+
+    /// Bytes sent to the connection that its socket has not taken yet, or -1.
+    int getQueued(int sock_index) const;
 
     /// Reads (or with peek, copies) up to bytes waiting bytes; how many (0 when none), or -1.
     int receive(int sock_index, void* buffer, int bytes, bool peek = false);
@@ -77,13 +98,13 @@ private:
     void operator=(const NetworkManager&) = delete;
 
     bool isConnected(int sock_index) const;
-    int addConnection(int socket);
     int closeIfPeerGone(int sock_index);
+    int acceptWaiting(int& refused);
+    void closeAll(const std::vector<const Connection*>& doomed);
 
-    int sock;                                             // listening socket of a server, or -1
-    std::vector<std::unique_ptr<Connection>> connections; // open connections, known by index
-    int max_sockets;                                      // most connections kept open at once
-    int max_message_size;                                 // longest message accepted, in bytes
+    Listener listener;          // a server's listening socket
+    ConnectionList connections; // open connections, known by index
+    NetworkSettings settings;   // the limits
 };
 
 } // namespace vl

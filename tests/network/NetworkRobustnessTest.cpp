@@ -229,23 +229,55 @@ TEST_F(NetworkRobustnessTest, SendingToAVanishedPeerFailsWithoutKillingTheProces
     EXPECT_TRUE(pollUntilNoConnections());
 }
 
-TEST_F(NetworkRobustnessTest, APeerThatStopsReadingIsClosedOnceAMessageWentOutInPart)
+// A peer with a 4,096-byte receive buffer that never reads, sent 2,048-byte messages: every
+// send is queued at once (none waits for the peer) until the queue passes its bound; then the
+// connection is closed at the next poll.
+TEST_F(NetworkRobustnessTest, APeerThatStopsReadingIsNeverWaitedForAndIsClosedOnceTooFarBehind)
+{
+    startServer("max_send_queue:65536,\n");
+    Peer peer(port, 4096);
+    ASSERT_TRUE(waitFor([this] { return network.accept() == 0; }));
+    const std::string payload(2044, 'r');
+    int sent = 0;
+    int queued_before = 0;
+    while (network.sendMessage(0, payload) == 2048)
+    {
+        sent++;
+        ASSERT_GE(network.getQueued(0), queued_before);
+        queued_before = network.getQueued(0);
+        ASSERT_LT(sent, 10000);
+    }
+    // Whatever the kernel holds for the peer, at least the bound itself was queued.
+    EXPECT_GE(sent, 65536 / 2048);
+    EXPECT_GT(network.getQueued(0), 65536);
+    EXPECT_TRUE(logHas("NetworkManager::send(): Error! Sock index 0 is "));
+    EXPECT_TRUE(logHas(" bytes behind (more than max_send_queue, 65536); closing it."));
+    EXPECT_FALSE(logHas("timed out"));
+    EXPECT_EQ(network.sendMessage(0, payload), -1); // nothing more is taken
+    p_recorder->seen.clear();
+    network.serviceConnections();
+    EXPECT_EQ(p_recorder->seen, (std::vector<Seen>{{vl::CLOSE, 0, 0}}));
+}
+
+// What a slow reader's socket could not take goes out in later frames, in order and whole.
+TEST_F(NetworkRobustnessTest, QueuedBytesReachAPeerThatReadsLate)
 {
     startServer();
-    auto p_peer = join();
-    const std::string big(vl::DEFAULT_MAX_MESSAGE_SIZE - 4, 'b');
-    int sent_whole = 0;
-    while (network.sendMessage(0, big) != -1)
+    Peer peer(port, 4096);
+    ASSERT_TRUE(waitFor([this] { return network.accept() == 0; }));
+    std::string expected;
+    // Until the kernel's buffers are full and a quarter megabyte waits in the queue.
+    for (int i = 0; network.getQueued(0) < 256 * 1024; i++)
     {
-        sent_whole++;
-        ASSERT_LT(sent_whole, 100);
+        const std::string payload(2044, static_cast<char>('a' + i % 26));
+        ASSERT_EQ(network.sendMessage(0, payload), 2048);
+        expected += message(payload);
+        ASSERT_LT(i, 10000);
     }
-    EXPECT_TRUE(logHas("NetworkManager::send(): Error! send() returned:"));
-    EXPECT_TRUE(logHas("\t110 - Connection timed out"));
-    p_recorder->seen.clear();
-    EXPECT_EQ(network.genDataEvents(0), 0);
-    EXPECT_EQ(p_recorder->seen, (std::vector<Seen>{{vl::CLOSE, 0, 0}}));
-    EXPECT_TRUE(logHas("Sock index 0 sent a message in part; closing it."));
+    EXPECT_TRUE(peer.readUntil(expected.size(), [this] { network.serviceConnections(); }));
+    EXPECT_TRUE(peer.received() == expected);
+    EXPECT_EQ(network.getQueued(0), 0);
+    EXPECT_EQ(network.getNumConnections(), 1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -13,9 +14,14 @@
 namespace vltest
 {
 
-Peer::Peer(int port)
+Peer::Peer(int port, int receive_buffer)
     : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
 {
+    if (receive_buffer > 0)
+    {
+        // Before connecting, so that the window offered to the server is small from the start.
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof(receive_buffer));
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -96,6 +102,27 @@ bool Peer::waitForClose()
             }
             return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
         });
+}
+
+bool Peer::readUntil(std::size_t bytes, const std::function<void()>& between)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    char chunk[65536];
+    while (input.size() < bytes && std::chrono::steady_clock::now() < deadline)
+    {
+        const ssize_t got = ::recv(socket, chunk, sizeof(chunk), 0);
+        if (got > 0)
+        {
+            input.append(chunk, static_cast<std::size_t>(got));
+            continue;
+        }
+        between();
+        if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
+        {
+            break;
+        }
+    }
+    return input.size() >= bytes;
 }
 
 const std::string& Peer::received() const

@@ -2,6 +2,7 @@
 #ifndef VL_TEST_PEER_H
 #define VL_TEST_PEER_H
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -11,8 +12,9 @@ namespace vltest
 class Peer
 {
 public:
-    /// Connects to 127.0.0.1:port; the socket is non-blocking from then on.
-    explicit Peer(int port);
+    /// Connects to 127.0.0.1:port, with a receive buffer of that many bytes when not 0; the
+    /// socket is non-blocking from then on.
+    explicit Peer(int port, int receive_buffer = 0);
     ~Peer();
 
     Peer(const Peer&) = delete;
@@ -32,6 +34,10 @@ public:
 
     /// Reads what the server sends until it closes; true when it closed within two seconds.
     bool waitForClose();
+
+    /// Reads until bytes have been received in all, calling between while nothing comes;
+    /// false when they did not come within two seconds.
+    bool readUntil(std::size_t bytes, const std::function<void()>& between);
 
     /// Everything received so far.
     const std::string& received() const;
