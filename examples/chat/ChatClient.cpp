@@ -8,6 +8,14 @@
 
 #include <iostream>
 
+namespace
+{
+
+const std::string WELCOME = "welcome ";
+const std::string FROM = "from ";
+
+} // namespace
+
 ChatClient::ChatClient(int sock_index, std::vector<std::string> lines)
     : sock_index(sock_index)
     , lines(std::move(lines))
@@ -24,9 +32,13 @@ int ChatClient::eventHandler(const vl::Event* p_event)
     if (p_event->getType() == vl::STEP_EVENT)
     {
         // Say the next line once the server has told us who we are.
-        if (!own_prefix.empty() && !lines.empty())
+        if (!own_name.empty() && !lines.empty())
         {
-            network.sendMessage(sock_index, lines.front());
+            if (network.sendMessage(sock_index, lines.front()) < 0)
+            {
+                giveUp("cannot send '" + lines.front().substr(0, 40) + "' (see the log)");
+                return 1;
+            }
             lines.erase(lines.begin());
         }
         return 1;
@@ -38,32 +50,56 @@ int ChatClient::eventHandler(const vl::Event* p_event)
     const auto* p_network = static_cast<const vl::EventNetwork*>(p_event);
     if (p_network->getLabel() == vl::CLOSE)
     {
-        std::cout << "server closed the connection" << std::endl;
-        vl::GameManager::getInstance().setGameOver();
+        giveUp(own_name.empty() ? "the server refused the connection"
+                                : "the server closed the connection");
         return 1;
     }
-    std::string line;
-    if (p_network->getLabel() == vl::DATA && network.receiveMessage(sock_index, line) > 0)
+    std::string message;
+    if (p_network->getLabel() == vl::DATA && network.receiveMessage(sock_index, message) > 0)
     {
-        hear(line);
+        hear(message);
     }
     return 1;
 }
 
-void ChatClient::hear(const std::string& line)
+// The server sends "welcome <name>" first, then every line as two messages, "from <name>" and
+// the line itself, so that a line as long as a message can hold is relayed whole.
+void ChatClient::hear(const std::string& message)
 {
-    std::cout << line << std::endl;
-    const std::string welcome = "welcome ";
-    if (line.compare(0, welcome.size(), welcome) == 0)
+    if (own_name.empty())
     {
-        own_prefix = line.substr(welcome.size()) + ": ";
+        if (message.compare(0, WELCOME.size(), WELCOME) == 0)
+        {
+            own_name = message.substr(WELCOME.size());
+            std::cout << message << std::endl;
+        }
     }
-    else if (!own_prefix.empty() && line.compare(0, own_prefix.size(), own_prefix) == 0)
+    else if (speaker.empty())
     {
-        waiting--;
+        if (message.compare(0, FROM.size(), FROM) == 0)
+        {
+            speaker = message.substr(FROM.size());
+        }
     }
-    if (!own_prefix.empty() && waiting <= 0)
+    else
+    {
+        std::cout << speaker << ": " << message << std::endl;
+        waiting -= speaker == own_name ? 1 : 0;
+        speaker.clear();
+    }
+    if (isFinished())
     {
         vl::GameManager::getInstance().setGameOver();
     }
+}
+
+void ChatClient::giveUp(const std::string& why)
+{
+    std::cerr << "vellumar-chat: " << why << std::endl;
+    vl::GameManager::getInstance().setGameOver();
+}
+
+bool ChatClient::isFinished() const
+{
+    return !own_name.empty() && waiting <= 0;
 }

@@ -15,12 +15,17 @@ public:
 
     int eventHandler(const vl::Event* p_event) override;
 
+    /// Whether every line came back from the server.
+    bool isFinished() const;
+
 private:
-    void hear(const std::string& line);
+    void hear(const std::string& message);
+    void giveUp(const std::string& why);
 
     int sock_index;                 // the connection to the server
     std::vector<std::string> lines; // still to say
-    std::string own_prefix;         // how the server marks this client's lines
+    std::string own_name;           // the server's name for this client, once welcomed
+    std::string speaker;            // who said the line that comes next, or "" between lines
     int waiting;                    // own lines not yet relayed back
 };
 

@@ -35,7 +35,7 @@ int ChatServer::eventHandler(const vl::Event* p_event)
         std::string line;
         if (network.receiveMessage(index, line) > 0)
         {
-            relay(std::to_string(index) + ": " + line);
+            relay(std::to_string(index), line);
         }
         break;
     }
@@ -53,12 +53,15 @@ int ChatServer::eventHandler(const vl::Event* p_event)
     return 1;
 }
 
-void ChatServer::relay(const std::string& line) const
+// Two messages per line, the speaker's name and then the line as it came: a line as long as a
+// message can hold still fits.
+void ChatServer::relay(const std::string& speaker, const std::string& line) const
 {
-    std::cout << line << std::endl;
+    std::cout << speaker << ": " << line << std::endl;
     vl::NetworkManager& network = vl::NetworkManager::getInstance();
     for (int i = 0; i < network.getNumConnections(); i++)
     {
+        network.sendMessage(i, "from " + speaker);
         network.sendMessage(i, line);
     }
 }

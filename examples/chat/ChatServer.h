@@ -4,6 +4,8 @@
 
 #include "Object.h"
 
+#include <string>
+
 class ChatServer : public vl::Object
 {
 public:
@@ -12,7 +14,7 @@ public:
     int eventHandler(const vl::Event* p_event) override;
 
 private:
-    void relay(const std::string& line) const;
+    void relay(const std::string& speaker, const std::string& line) const;
 
     int joined; // clients seen so far
 };

@@ -1,12 +1,15 @@
 // A headless chat over the engine's network manager.
 //   vellumar-chat server [address] [port]      relays lines until its last client has left
 //   vellumar-chat client host port line...     says the lines and leaves once they came back
+// The client exits with 1 when the server refused it or went away before every line came back.
+// SIGTERM or SIGINT stops either side at the next frame, the log written as at a normal end.
 #include "ChatClient.h"
 #include "ChatServer.h"
 #include "Config.h"
 #include "GameManager.h"
 #include "LogManager.h"
 #include "NetworkManager.h"
+#include "SignalStop.h"
 
 #include <iostream>
 #include <string>
@@ -22,13 +25,17 @@ int usage()
     return 2;
 }
 
-// Sets up this process's side of the chat; false when it cannot.
-bool setUp(const std::vector<std::string>& args)
+// Sets up this process's side of the chat (a client's object in p_client); false when it
+// cannot.
+bool setUp(const std::vector<std::string>& args, ChatClient*& p_client)
 {
     vl::NetworkManager& network = vl::NetworkManager::getInstance();
     if (args[0] == "server")
     {
-        network.setMaxSockets(8);
+        if (vl::Config::getInstance().getValue("max_sockets").empty())
+        {
+            network.setMaxSockets(8);
+        }
         const std::string address = args.size() > 1 ? args[1] : "";
         const std::string port = args.size() > 2 ? args[2] : vl::DEFAULT_PORT;
         if (network.setServer(port, address) != 0)
@@ -44,7 +51,7 @@ bool setUp(const std::vector<std::string>& args)
     {
         return false;
     }
-    new ChatClient(sock_index, std::vector<std::string>(args.begin() + 3, args.end()));
+    p_client = new ChatClient(sock_index, std::vector<std::string>(args.begin() + 3, args.end()));
     return true;
 }
 
@@ -62,13 +69,20 @@ int main(int argc, char* argv[])
     vl::Config::getInstance().loadConfig("headless:true,networking:true,logfile:vellumar-chat-" +
                                          args[0] + ".log,");
     vl::GameManager& game_manager = vl::GameManager::getInstance();
-    if (game_manager.startUp() != 0 || !setUp(args))
+    ChatClient* p_client = nullptr; // owned by the world
+    const bool started = game_manager.startUp() == 0;
+    if (started)
+    {
+        new SignalStop(); // before the server announces itself: a signal may follow at once
+    }
+    if (!started || !setUp(args, p_client))
     {
         std::cerr << "vellumar-chat: cannot start; see the log" << std::endl;
         game_manager.shutDown();
         return 1;
     }
     game_manager.run();
+    const bool finished = p_client == nullptr || p_client->isFinished();
     game_manager.shutDown();
-    return 0;
+    return finished ? 0 : 1;
 }

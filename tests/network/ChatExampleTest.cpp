@@ -1,9 +1,11 @@
 // The chat example run as two processes on 127.0.0.1: a server and a client that talk through it.
 #include "EngineFixture.h"
 #include "LogReader.h"
+#include "Peer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -24,9 +26,10 @@ class ChildProcess
 public:
     ChildProcess(const std::vector<std::string>& args,
                  const std::string& dir,
-                 const std::string& log_name)
+                 const std::string& log_name,
+                 const std::string& config_name = "none.txt")
     {
-        std::vector<std::string> env_text = {"VELLUMAR_CONFIG=" + dir + "/none.txt",
+        std::vector<std::string> env_text = {"VELLUMAR_CONFIG=" + dir + "/" + config_name,
                                              "VELLUMAR_LOG=" + dir + "/" + log_name};
         for (char** p_env = environ; *p_env != nullptr; p_env++)
         {
@@ -125,6 +128,8 @@ public:
         return -1;
     }
 
+    void signal(int signal_number) const { kill(pid, signal_number); }
+
     std::string output;
 
 private:
@@ -197,6 +202,60 @@ TEST_F(ChatExampleTest, AClientWithoutAServerFailsWithExitCodeOne)
     ChildProcess late({VL_CHAT_EXAMPLE, "client", "127.0.0.1", port, "anyone?"}, dir, "late.log");
     EXPECT_EQ(late.waitForExit(), 1);
     EXPECT_FALSE(errorsIn("late.log").empty());
+}
+
+TEST_F(ChatExampleTest, ALineAsLongAsAMessageHoldsIsRelayedWhole)
+{
+    writeConfig("max_message_size:64,\n");
+    struct Case
+    {
+        std::size_t length;
+        int exit_code;
+    };
+    for (const Case& c : {Case{60, 0}, Case{61, 1}}) // 60 bytes behind the prefix: 64
+    {
+        SCOPED_TRACE(c.length);
+        ChildProcess server({VL_CHAT_EXAMPLE, "server", "127.0.0.1", "0"}, dir, "server.log",
+                            "vl-config.txt");
+        const std::string port = server.waitForLine("listening on port ");
+        ASSERT_FALSE(port.empty());
+        const std::string line(c.length, 'm');
+        ChildProcess client({VL_CHAT_EXAMPLE, "client", "127.0.0.1", port, line}, dir, "client.log",
+                            "vl-config.txt");
+        EXPECT_EQ(client.waitForExit(), c.exit_code);
+        EXPECT_EQ(server.waitForExit(), 0);
+        EXPECT_EQ(client.output, "welcome 0\n" + (c.exit_code == 0 ? "0: " + line + "\n" : ""));
+    }
+    EXPECT_TRUE(errorsIn("server.log").empty());
+}
+
+TEST_F(ChatExampleTest, ARefusedClientExitsWithOne)
+{
+    writeConfig("max_sockets:1,\n");
+    ChildProcess server({VL_CHAT_EXAMPLE, "server", "127.0.0.1", "0"}, dir, "server.log",
+                        "vl-config.txt");
+    const std::string port = server.waitForLine("listening on port ");
+    ASSERT_FALSE(port.empty());
+    vltest::Peer holder(std::stoi(port)); // takes the one place
+    ASSERT_TRUE(holder.isConnected());
+    ChildProcess client({VL_CHAT_EXAMPLE, "client", "127.0.0.1", port, "let me in"}, dir,
+                        "client.log", "vl-config.txt");
+    EXPECT_EQ(client.waitForExit(), 1);
+    EXPECT_EQ(client.output, "");
+    holder.close();
+    EXPECT_EQ(server.waitForExit(), 0);
+    EXPECT_FALSE(vltest::readLogMessages(path("server.log")).empty());
+}
+
+TEST_F(ChatExampleTest, SigtermEndsTheServerWithItsLogWritten)
+{
+    ChildProcess server({VL_CHAT_EXAMPLE, "server", "127.0.0.1", "0"}, dir, "server.log");
+    ASSERT_FALSE(server.waitForLine("listening on port ").empty());
+    server.signal(SIGTERM);
+    EXPECT_EQ(server.waitForExit(), 0);
+    const std::vector<std::string> log = vltest::readLogMessages(path("server.log"));
+    EXPECT_NE(std::find(log.begin(), log.end(), "SignalStop: stopping on signal 15."), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "** Game engine stopped **"), log.end());
 }
 
 } // namespace
