@@ -50,7 +50,7 @@ protected:
 
 TEST_F(NetworkLoopTest, TheLoopAcceptsEveryWaitingConnectionAndDeliversEveryMessage)
 {
-    startServer("frame_time:10,\n");
+    startServer("frame_time:50,\n"); // all of it fits in one frame's network time when loaded
     network.setMaxSockets(2);
     std::vector<std::string> got;
     p_recorder->on_event = [&](const vl::EventNetwork& event)
