@@ -1,7 +1,6 @@
 // Sprite files of any content: loading must end in a sprite or a refusal, never in a crash,
 // a hang, undefined behaviour or memory out of proportion to the file.
 #include "LogManager.h"
-#include "SpriteLines.h"
 #include "SpriteReaders.h"
 
 #include <cstddef>
@@ -28,11 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Each reader also meets files the choice of format would never hand it.
     std::istringstream simple(text);
-    vl::line_number = 0;
     delete vl::loadSimpleSprite(simple);
 
     std::istringstream robust(text);
-    vl::line_number = 0;
     delete vl::loadRobustSprite(robust);
     return 0;
 }

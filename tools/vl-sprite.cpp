@@ -5,7 +5,6 @@
 #include "SpriteReaders.h"
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -37,13 +36,7 @@ int checkFile(const char* filename)
 {
     std::printf("== %s\n", filename);
     std::fflush(stdout); // keep the report in step with the readers' messages on stderr
-    std::ifstream file(filename, std::ios::binary);
-    if (!file.is_open())
-    {
-        std::printf("cannot open '%s'\n", filename);
-        return -1;
-    }
-    const std::unique_ptr<vl::Sprite> p_sprite(vl::readSpriteFile(file, filename));
+    const std::unique_ptr<vl::Sprite> p_sprite(vl::readSpriteFile(filename, filename));
     if (!p_sprite)
     {
         std::printf("NOT loaded\n");

@@ -5,14 +5,42 @@
 #include "LogManager.h"
 #include "SpriteLines.h"
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <new>
+#include <system_error>
 
 namespace vl
 {
 
 namespace
 {
+
+// The header values both formats hold to the same rule: the least each may be.
+struct SizeRule
+{
+    const char* key;    // in the robust header
+    const char* name;   // in messages
+    const char* detail; // what the simple format's reader says is missing
+    int minimum;
+};
+
+const SizeRule FRAMES_RULE = {"frames", "Number of frames", "frames (an integer)", 1};
+const SizeRule WIDTH_RULE = {"width", "Width", "width (an integer)", 1};
+const SizeRule HEIGHT_RULE = {"height", "Height", "height (an integer)", 1};
+const SizeRule SLOWDOWN_RULE = {"slowdown", "Slowdown", "slowdown (an integer)", 0};
+
+// What a header says about the sprite, once its values have passed the rules.
+struct Header
+{
+    int frames;
+    int width;
+    int height;
+    int slowdown;
+    Color color;
+    char transparency;
+};
 
 void logValidColors()
 {
@@ -21,29 +49,41 @@ void logValidColors()
     log.writeLog("                    blue, magenta, cyan and white.");
 }
 
-void logHeaderValues(int frames, int width, int height, int slowdown)
+void logHeaderValues(const Header& header)
 {
     const LogManager& log = LogManager::getInstance();
-    log.writeLog(5, "\t      Frames: %d", frames);
-    log.writeLog(5, "\t       Width: %d", width);
-    log.writeLog(5, "\t      Height: %d", height);
-    log.writeLog(5, "\t    Slowdown: %d", slowdown);
+    log.writeLog(5, "\t      Frames: %d", header.frames);
+    log.writeLog(5, "\t       Width: %d", header.width);
+    log.writeLog(5, "\t      Height: %d", header.height);
+    log.writeLog(5, "\t    Slowdown: %d", header.slowdown);
 }
 
-std::unique_ptr<Sprite> newSprite(int frames, const char* reader)
+void logColor(Color color)
 {
-    std::unique_ptr<Sprite> p_sprite(new (std::nothrow) Sprite(frames));
+    LogManager::getInstance().writeLog(5, "\t       Color: %s", colorToString(color).c_str());
+}
+
+// The new sprite with the header's values, or null after the message.
+std::unique_ptr<Sprite> newSprite(const Header& header, const char* reader)
+{
+    std::unique_ptr<Sprite> p_sprite(new (std::nothrow) Sprite(header.frames));
     if (!p_sprite)
     {
         LogManager::getInstance().writeLog("RM::%s(): Error! Unable to create Sprite.", reader);
+        return p_sprite;
     }
+    p_sprite->setWidth(header.width);
+    p_sprite->setHeight(header.height);
+    p_sprite->setSlowdown(header.slowdown);
+    p_sprite->setColor(header.color);
+    p_sprite->setTransparency(header.transparency);
     return p_sprite;
 }
 
 // A header line of the simple format: its text, or empty after saying which value is missing.
-std::string readSimpleLine(std::istream& file, const char* missing)
+std::string readSimpleLine(SpriteLines& in, const char* missing)
 {
-    std::string line = getLine(file, true);
+    std::string line = in.getLine(true);
     if (line.empty())
     {
         const LogManager& log = LogManager::getInstance();
@@ -53,27 +93,35 @@ std::string readSimpleLine(std::istream& file, const char* missing)
     return line;
 }
 
-// Width, height or slowdown of the simple format: 0 with the value, or -1 after the messages.
-int readSimpleInt(
-    std::istream& file, const char* missing, const char* name, int minimum, int& value)
+// A number of the simple format's header: 0 with the value, or -1 after the messages.
+int readSimpleInt(SpriteLines& in, const SizeRule& rule, int& value)
 {
-    const std::string line = readSimpleLine(file, missing);
+    const std::string line = readSimpleLine(in, rule.detail);
     if (line.empty())
     {
         return -1;
     }
     value = textToInt(line);
-    if (value < minimum)
+    if (value >= rule.minimum)
     {
-        LogManager::getInstance().writeLog("RM::loadSimpleSprite(): Error line %d! %s is '%s'.",
-                                           line_number, name, line.c_str());
-        return -1;
+        return 0;
     }
-    return 0;
+    const LogManager& log = LogManager::getInstance();
+    if (&rule == &FRAMES_RULE)
+    {
+        log.writeLog("RM::loadSimpleSprite(): Error line %d! Number of frames is %d.",
+                     in.getLineNumber(), value);
+    }
+    else
+    {
+        log.writeLog("RM::loadSimpleSprite(): Error line %d! %s is '%s'.", in.getLineNumber(),
+                     rule.name, line.c_str());
+    }
+    return -1;
 }
 
 // The frames of the simple format, row after row; -1 after the messages of the first fault.
-int readSimpleFrames(std::istream& file, Sprite& sprite, int frames)
+int readSimpleFrames(SpriteLines& in, Sprite& sprite, int frames)
 {
     const LogManager& log = LogManager::getInstance();
     const int width = sprite.getWidth();
@@ -84,7 +132,7 @@ int readSimpleFrames(std::istream& file, Sprite& sprite, int frames)
         std::string frame_str;
         for (int row = 1; row <= height; row++)
         {
-            const std::string line = getLine(file, true);
+            const std::string line = in.getLine(true);
             if (line.empty())
             {
                 log.writeLog("RM::loadSimpleSprite(): Error! Unexpected end of file.");
@@ -93,7 +141,7 @@ int readSimpleFrames(std::istream& file, Sprite& sprite, int frames)
             }
             if (line.size() != static_cast<std::size_t>(width))
             {
-                log.writeLog("RM::loadSimpleSprite(): Error line %d!", line_number);
+                log.writeLog("RM::loadSimpleSprite(): Error line %d!", in.getLineNumber());
                 log.writeLog("\tWidth is %zu, expected %d.", line.size(), width);
                 return -1;
             }
@@ -110,43 +158,44 @@ int readSimpleFrames(std::istream& file, Sprite& sprite, int frames)
 }
 
 // The simple format ends right after the last row's line feed.
-int checkSimpleEnd(std::istream& file)
+int checkSimpleEnd(SpriteLines& in)
 {
-    std::string line;
-    std::getline(file, line);
-    line_number++;
-    if (file.eof() && line.empty())
+    std::string extra;
+    if (in.endsHere(extra))
     {
         return 0;
     }
-    if (!line.empty() && line.back() == '\r')
-    {
-        line.pop_back();
-    }
     const LogManager& log = LogManager::getInstance();
-    log.writeLog("RM::loadSimpleSprite(): Error line %d!", line_number);
-    log.writeLog("\tExtra file data: '%s'", line.c_str());
+    log.writeLog("RM::loadSimpleSprite(): Error line %d!", in.getLineNumber());
+    log.writeLog("\tExtra file data: '%s'", extra.c_str());
     return -1;
 }
 
-// The frames of the robust body; -1 after the messages of the first fault.
-int readRobustFrames(std::deque<std::string>& body, Sprite& sprite, int frames)
+// A number of the robust header: 0 with the value (fallback when the key is absent and
+// optional), or -1 after the message.
+int readRobustInt(SpriteLines& in,
+                  std::deque<std::string>& header,
+                  const SizeRule& rule,
+                  bool required,
+                  int& value)
 {
     const LogManager& log = LogManager::getInstance();
-    for (int n = 0; n < frames; n++)
+    if (!in.matchLineInt(header, rule.key, value))
     {
-        const Frame frame = readFrame(body, sprite.getWidth(), sprite.getHeight());
-        if (frame.getString().empty())
+        if (required)
         {
-            log.writeLog("RM::loadRobustSprite(): Error! No frame data to add.");
+            log.writeLog("RM::loadRobustSprite(): Error! Missing '%s' in header.", rule.key);
             return -1;
         }
-        if (sprite.addFrame(frame) != 0)
-        {
-            log.writeLog("RM::loadRobustSprite(): Error! Cannot add Frame.");
-            log.writeLog("\tFramecount is %d, max is %d", sprite.getFrameCount() + 1, frames);
-            return -1;
-        }
+        log.writeLog(5, "RM::loadRobustSprite(): Warning! No '%s' in header.", rule.key);
+        value = 0;
+        return 0;
+    }
+    if (value < rule.minimum)
+    {
+        log.writeLog("RM::loadRobustSprite(): Error! %s is %d in header; it must be %d or more.",
+                     rule.name, value, rule.minimum);
+        return -1;
     }
     return 0;
 }
@@ -169,12 +218,6 @@ int robustColor(const std::string& name, Color& color)
     return -1;
 }
 
-void warnAbsentKey(const char* key)
-{
-    LogManager::getInstance().writeLog(5, "RM::loadRobustSprite(): Warning! No '%s' in header.",
-                                       key);
-}
-
 void warnUnusedLines(const std::deque<std::string>& lines, const char* section)
 {
     if (lines.empty())
@@ -189,59 +232,102 @@ void warnUnusedLines(const std::deque<std::string>& lines, const char* section)
     }
 }
 
+// The robust header's values but the colour, which is checked once the body has been read;
+// its name goes to color_name. 0, or -1 after the messages of the first fault.
+int readRobustHeader(SpriteLines& in,
+                     std::deque<std::string>& lines,
+                     Header& header,
+                     std::string& color_name)
+{
+    const LogManager& log = LogManager::getInstance();
+    if (readRobustInt(in, lines, FRAMES_RULE, true, header.frames) != 0 ||
+        readRobustInt(in, lines, WIDTH_RULE, true, header.width) != 0 ||
+        readRobustInt(in, lines, HEIGHT_RULE, true, header.height) != 0)
+    {
+        return -1;
+    }
+    color_name = in.matchLineStr(lines, "color");
+    if (color_name.empty())
+    {
+        log.writeLog(5, "RM::loadRobustSprite(): Warning! No 'color' in header.");
+        color_name = "default";
+    }
+    const std::string transparency_text = in.matchLineStr(lines, "transparency");
+    header.transparency = transparency_text.empty() ? 0 : transparency_text[0];
+    if (transparency_text.empty())
+    {
+        log.writeLog(5, "RM::loadRobustSprite(): Warning! No 'transparency' in header.");
+    }
+    if (readRobustInt(in, lines, SLOWDOWN_RULE, false, header.slowdown) != 0)
+    {
+        return -1;
+    }
+    warnUnusedLines(lines, "HEADER");
+    in.countLines(static_cast<int>(lines.size()));
+    logHeaderValues(header);
+    if (header.transparency != 0)
+    {
+        log.writeLog(5, "\tTransparency: %c", header.transparency);
+    }
+    else
+    {
+        log.writeLog(5, "\tTransparency: (none)");
+    }
+    return 0;
+}
+
+// The frames of the robust body; -1 after the messages of the first fault.
+int readRobustFrames(SpriteLines& in, std::deque<std::string>& body, Sprite& sprite, int frames)
+{
+    const LogManager& log = LogManager::getInstance();
+    for (int n = 0; n < frames; n++)
+    {
+        const Frame frame = in.readFrame(body, sprite.getWidth(), sprite.getHeight());
+        if (frame.getString().empty())
+        {
+            log.writeLog("RM::loadRobustSprite(): Error! No frame data to add.");
+            return -1;
+        }
+        if (sprite.addFrame(frame) != 0)
+        {
+            log.writeLog("RM::loadRobustSprite(): Error! Cannot add Frame.");
+            log.writeLog("\tFramecount is %d, max is %d", sprite.getFrameCount() + 1, frames);
+            return -1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 Sprite* loadSimpleSprite(std::istream& file)
 {
-    const LogManager& log = LogManager::getInstance();
-    const std::string frames_line = readSimpleLine(file, "frames (an integer)");
-    if (frames_line.empty())
+    SpriteLines in(file);
+    Header header{0, 0, 0, 0, COLOR_DEFAULT, 0};
+    if (readSimpleInt(in, FRAMES_RULE, header.frames) != 0 ||
+        readSimpleInt(in, WIDTH_RULE, header.width) != 0 ||
+        readSimpleInt(in, HEIGHT_RULE, header.height) != 0 ||
+        readSimpleInt(in, SLOWDOWN_RULE, header.slowdown) != 0)
     {
         return nullptr;
     }
-    const int frames = textToInt(frames_line);
-    if (frames < 1)
-    {
-        log.writeLog("RM::loadSimpleSprite(): Error line %d! Number of frames is %d.", line_number,
-                     frames);
-        return nullptr;
-    }
-    int width = 0;
-    int height = 0;
-    int slowdown = 0;
-    if (readSimpleInt(file, "width (an integer)", "Width", 1, width) != 0 ||
-        readSimpleInt(file, "height (an integer)", "Height", 1, height) != 0 ||
-        readSimpleInt(file, "slowdown (an integer)", "Slowdown", 0, slowdown) != 0)
-    {
-        return nullptr;
-    }
-    const std::string color_line = readSimpleLine(file, "color (a string)");
+    const std::string color_line = readSimpleLine(in, "color (a string)");
     if (color_line.empty())
     {
         return nullptr;
     }
-    Color color = COLOR_DEFAULT;
-    if (colorFromName(color_line, color) != 0)
+    if (colorFromName(color_line, header.color) != 0)
     {
-        log.writeLog("RM::loadSimpleSprite(): Error line %d! Unrecognized color '%s'.", line_number,
-                     color_line.c_str());
+        LogManager::getInstance().writeLog(
+            "RM::loadSimpleSprite(): Error line %d! Unrecognized color '%s'.", in.getLineNumber(),
+            color_line.c_str());
         logValidColors();
         return nullptr;
     }
-    logHeaderValues(frames, width, height, slowdown);
-    log.writeLog(5, "\t       Color: %s", colorToString(color).c_str());
-
-    std::unique_ptr<Sprite> p_sprite = newSprite(frames, "loadSimpleSprite");
-    if (!p_sprite)
-    {
-        return nullptr;
-    }
-    p_sprite->setWidth(width);
-    p_sprite->setHeight(height);
-    p_sprite->setSlowdown(slowdown);
-    p_sprite->setColor(color);
-    p_sprite->setTransparency(0);
-    if (readSimpleFrames(file, *p_sprite, frames) != 0 || checkSimpleEnd(file) != 0)
+    logHeaderValues(header);
+    logColor(header.color);
+    std::unique_ptr<Sprite> p_sprite = newSprite(header, "loadSimpleSprite");
+    if (!p_sprite || readSimpleFrames(in, *p_sprite, header.frames) != 0 || checkSimpleEnd(in) != 0)
     {
         return nullptr;
     }
@@ -251,103 +337,51 @@ Sprite* loadSimpleSprite(std::istream& file)
 Sprite* loadRobustSprite(std::istream& file)
 {
     const LogManager& log = LogManager::getInstance();
-    std::deque<std::string> header = readData(file, "HEADER");
-    if (header.empty())
+    SpriteLines in(file);
+    std::deque<std::string> header_lines = in.readData("HEADER");
+    Header header{0, 0, 0, 0, COLOR_DEFAULT, 0};
+    std::string color_name;
+    if (header_lines.empty() || readRobustHeader(in, header_lines, header, color_name) != 0)
     {
         return nullptr;
     }
-    const char* const required[] = {"frames", "width", "height"};
-    int sizes[3] = {};
-    for (int i = 0; i < 3; i++)
-    {
-        sizes[i] = matchLineInt(header, required[i]);
-        if (sizes[i] == -1)
-        {
-            log.writeLog("RM::loadRobustSprite(): Error! Missing '%s' in header.", required[i]);
-            return nullptr;
-        }
-    }
-    const int frames = sizes[0];
-    const int width = sizes[1];
-    const int height = sizes[2];
-    std::string color_name = matchLineStr(header, "color");
-    if (color_name.empty())
-    {
-        warnAbsentKey("color");
-        color_name = "default";
-    }
-    const std::string transparency_text = matchLineStr(header, "transparency");
-    const char transparency = transparency_text.empty() ? 0 : transparency_text[0];
-    if (transparency_text.empty())
-    {
-        warnAbsentKey("transparency");
-    }
-    int slowdown = matchLineInt(header, "slowdown");
-    if (slowdown == -1)
-    {
-        warnAbsentKey("slowdown");
-        slowdown = 0;
-    }
-    warnUnusedLines(header, "HEADER");
-    line_number += static_cast<int>(header.size());
-    logHeaderValues(frames, width, height, slowdown);
-    if (transparency != 0)
-    {
-        log.writeLog(5, "\tTransparency: %c", transparency);
-    }
-    else
-    {
-        log.writeLog(5, "\tTransparency: (none)");
-    }
-
-    std::deque<std::string> body = readData(file, "BODY");
-    if (body.empty())
+    std::deque<std::string> body = in.readData("BODY");
+    if (body.empty() || robustColor(color_name, header.color) != 0)
     {
         return nullptr;
     }
-    std::unique_ptr<Sprite> p_sprite = newSprite(frames, "loadRobustSprite");
+    std::unique_ptr<Sprite> p_sprite = newSprite(header, "loadRobustSprite");
     if (!p_sprite)
     {
         return nullptr;
     }
-    p_sprite->setWidth(width);
-    p_sprite->setHeight(height);
-    p_sprite->setSlowdown(slowdown);
-    p_sprite->setTransparency(transparency);
-    Color color = COLOR_DEFAULT;
-    if (robustColor(color_name, color) != 0)
+    logColor(header.color);
+    in.countLines(-1); // back on the "<BODY>" line: the frames count their own lines
+    if (readRobustFrames(in, body, *p_sprite, header.frames) != 0)
     {
         return nullptr;
     }
-    p_sprite->setColor(color);
-    log.writeLog(5, "\t       Color: %s", colorToString(color).c_str());
-
-    line_number--; // back on the "<BODY>" line: the frames count their own lines
-    if (readRobustFrames(body, *p_sprite, frames) != 0)
-    {
-        return nullptr;
-    }
-    line_number++;
+    in.countLines(1);
     if (!body.empty())
     {
         log.writeLog(1, "RM::loadRobustSprite(): Error! Extra BODY:");
         for (const std::string& line : body)
         {
-            log.writeLog("\tline %d: %s", line_number, line.c_str());
-            line_number++;
+            log.writeLog("\tline %d: %s", in.getLineNumber(), line.c_str());
+            in.countLines(1);
         }
         return nullptr;
     }
 
-    std::deque<std::string> footer = readData(file, "FOOTER");
+    std::deque<std::string> footer = in.readData("FOOTER");
     if (footer.empty())
     {
         return nullptr;
     }
-    if (matchLineStr(footer, "version").empty())
+    if (in.matchLineStr(footer, "version").empty())
     {
         log.writeLog("RM::loadRobustSprite(): Error! Missing '%s' in FOOTER (line %d).", "version",
-                     line_number);
+                     in.getLineNumber());
         return nullptr;
     }
     warnUnusedLines(footer, "FOOTER");
@@ -357,8 +391,7 @@ Sprite* loadRobustSprite(std::istream& file)
 Sprite* readSpriteFile(std::istream& file, const std::string& label)
 {
     const LogManager& log = LogManager::getInstance();
-    line_number = 0;
-    const std::string first_line = getLine(file, false);
+    const std::string first_line = SpriteLines(file).getLine(false);
     file.clear(); // a file of one unfinished line has set end of file; the seek needs it clear
     file.seekg(0);
     Sprite* p_sprite = nullptr;
@@ -382,6 +415,27 @@ Sprite* readSpriteFile(std::istream& file, const std::string& label)
         log.writeLog("RM::loadSprite(): Sprite '%s' NOT loaded.", label.c_str());
     }
     return p_sprite;
+}
+
+Sprite* readSpriteFile(const std::string& filename, const std::string& label)
+{
+    const LogManager& log = LogManager::getInstance();
+    std::error_code error;
+    const bool exists = std::filesystem::exists(filename, error);
+    if (exists && !std::filesystem::is_regular_file(filename, error))
+    {
+        log.writeLog("RM::loadSprite(): Error! '%s' is not a regular file.", filename.c_str());
+        log.writeLog("RM::loadSprite(): Sprite '%s' not loaded.", label.c_str());
+        return nullptr;
+    }
+    std::ifstream file(filename, std::ios::binary);
+    if (!file.is_open())
+    {
+        log.writeLog("RM::loadSprite(): Error! Cannot open file '%s'.", filename.c_str());
+        log.writeLog("RM::loadSprite(): Sprite '%s' not loaded.", label.c_str());
+        return nullptr;
+    }
+    return readSpriteFile(file, label);
 }
 
 } // namespace vl

@@ -17,10 +17,13 @@ Sprite* loadSimpleSprite(std::istream& file);
 /// Reads a robust-format file from its "<HEADER>" line; as loadSimpleSprite.
 Sprite* loadRobustSprite(std::istream& file);
 
-/// Sets line_number to 0, picks the format from the first line and reads the file with it.
-/// Null after writing that the sprite with this label was NOT loaded. The resource manager,
-/// vl-sprite and the fuzz target all load through here.
+/// Picks the format from the first line and reads the file with it. Null after writing that
+/// the sprite with this label was NOT loaded.
 Sprite* readSpriteFile(std::istream& file, const std::string& label);
+
+/// Opens the file and reads it as readSpriteFile does. Only a regular file is opened: a pipe
+/// or a device could block or never end. The resource manager and vl-sprite load through here.
+Sprite* readSpriteFile(const std::string& filename, const std::string& label);
 
 } // namespace vl
 

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace
@@ -173,11 +175,22 @@ const BadFile BAD_FILES[] = {
     {"robust-missing-end.txt", {"\tError! Line 8: Expected 'end'.", "\tLine 8: 'abc'", NO_FRAME}},
     {"robust-short-body.txt", {"\tError! Line 9: No more frame data before 'end'.", NO_FRAME}},
     {"robust-extra-body.txt", {"RM::loadRobustSprite(): Error! Extra BODY:", "\tline 9: xyz"}},
+    // The header's numbers follow the simple format's rules: frames, width and height at least
+    // 1, slowdown at least 0, and -1 is a value like any other.
     {"robust-frames-zero.txt",
-     {"RM::loadRobustSprite(): Error! Extra BODY:", "\tline 7: abc", "\tline 8: end"}},
+     {"RM::loadRobustSprite(): Error! Number of frames is 0 in header; it must be 1 or more."}},
+    {"robust-minus-one-frames.txt",
+     {"RM::loadRobustSprite(): Error! Number of frames is -1 in header; it must be 1 or more."}},
+    {"robust-minus-one-width.txt",
+     {"RM::loadRobustSprite(): Error! Width is -1 in header; it must be 1 or more."}},
+    {"robust-height-zero.txt",
+     {"RM::loadRobustSprite(): Error! Height is 0 in header; it must be 1 or more."}},
+    {"robust-minus-one-slowdown.txt",
+     {"RM::loadRobustSprite(): Error! Slowdown is -1 in header; it must be 0 or more."}},
+    {"robust-negative-slowdown.txt",
+     {"RM::loadRobustSprite(): Error! Slowdown is -5 in header; it must be 0 or more."}},
     {"robust-huge-frame-count.txt",
      {"\tError! Line 9: No more frame data before 'end'.", NO_FRAME}},
-    {"robust-height-zero.txt", {NO_FRAME}},
     {"robust-empty-body-line.txt", {"readData(): Error! Never encountered '</BODY>'."}},
     {"robust-no-body-tag.txt", {"readData(): Error line 6! Expected '<BODY>', have 'abc'."}},
     // Robust format: footer.
@@ -228,7 +241,6 @@ using SpriteReadersTest = ResourceFixture;
 TEST_F(SpriteReadersTest, SimpleReaderOnItsOwnRejectsAFrameCountBelowOne)
 {
     std::istringstream file("-2\n3\n1\n0\nred\nabc\n");
-    vl::line_number = 0;
     EXPECT_EQ(vl::loadSimpleSprite(file), nullptr);
     EXPECT_TRUE(logHas("RM::loadSimpleSprite(): Error line 1! Number of frames is -2."));
 }
@@ -252,14 +264,50 @@ TEST_F(SpriteReadersTest, AtLevel15TheHeaderValuesAndEveryFrameRowAreLogged)
 TEST_F(SpriteReadersTest, MatchedKeysAreTakenOutAndCounted)
 {
     std::deque<std::string> lines = {"width 5", "color red", "widthx 7", "width"};
-    vl::line_number = 10;
-    EXPECT_EQ(vl::matchLineInt(lines, "width"), 0); // a bare key reads as an empty value
-    EXPECT_EQ(vl::line_number, 13);
+    std::istringstream no_file;
+    vl::SpriteLines in(no_file);
+    in.countLines(10);
+    int value = -5;
+    EXPECT_TRUE(in.matchLineInt(lines, "width", value));
+    EXPECT_EQ(value, 0); // a bare key reads as an empty value
+    EXPECT_EQ(in.getLineNumber(), 13);
     EXPECT_EQ(lines, std::deque<std::string>{"color red"});
-    EXPECT_EQ(vl::matchLineStr(lines, "slowdown"), "");
-    EXPECT_EQ(vl::matchLineInt(lines, "frames"), -1);
-    EXPECT_EQ(vl::matchLineStr(lines, "color"), "red");
+    EXPECT_EQ(in.matchLineStr(lines, "slowdown"), "");
+    EXPECT_FALSE(in.matchLineInt(lines, "frames", value));
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(in.matchLineStr(lines, "color"), "red");
     EXPECT_TRUE(lines.empty());
+}
+
+// What is not a regular file is never opened: a pipe without a writer would block, a device
+// never end. An over-long line stops the reading at once.
+TEST_F(SpriteReadersTest, PipesDevicesAndOverlongLinesAreRefusedWithAMessage)
+{
+    const std::string fifo = path("sprite.fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string long_line = path("long-line.txt");
+    std::ofstream(long_line) << "1\n5000\n1\n0\nred\n" << std::string(5000, 'x') << "\n";
+    const std::string no_line_feed = path("no-line-feed.txt");
+    std::ofstream(no_line_feed) << std::string(100000, '7');
+    struct Case
+    {
+        std::string file;
+        std::string message;
+    };
+    const Case cases[] = {
+        {fifo, "RM::loadSprite(): Error! '" + fifo + "' is not a regular file."},
+        {"/dev/zero", "RM::loadSprite(): Error! '/dev/zero' is not a regular file."},
+        {dir, "RM::loadSprite(): Error! '" + dir + "' is not a regular file."},
+        {long_line, "getLine(): Error! Line 6 is longer than 4096 characters."},
+        {no_line_feed, "getLine(): Error! Line 1 is longer than 4096 characters."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(rm().loadSprite(c.file, "odd"), -1);
+        EXPECT_TRUE(logHas(c.message)) << logText();
+        EXPECT_EQ(rm().getSprite("odd"), nullptr);
+    }
 }
 
 TEST_F(SpriteReadersTest, TextToIntReadsLikeAtoiAndHoldsHugeNumbersInRange)

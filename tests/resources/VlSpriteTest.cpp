@@ -67,7 +67,8 @@ TEST(VlSpriteTest, OneBadFileShowsTheReadersMessagesAndFailsTheRun)
         std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("NOT loaded\n"), std::string::npos);
-    EXPECT_NE(run.output.find("cannot open 'missing-file.txt'"), std::string::npos);
+    EXPECT_NE(run.output.find("RM::loadSprite(): Error! Cannot open file 'missing-file.txt'."),
+              std::string::npos);
 }
 
 TEST(VlSpriteTest, WithoutFilesItShowsHowToUseIt)
