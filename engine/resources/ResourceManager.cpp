@@ -4,10 +4,75 @@
 #include "LogManager.h"
 #include "SpriteReaders.h"
 
-#include <fstream>
-
 namespace vl
 {
+
+namespace
+{
+
+// How messages about one table name its operations and what it holds.
+struct TableNames
+{
+    const char* load;   // the loading operation
+    const char* get;    // the lookup operation
+    const char* noun;   // one item, in lower case
+    const char* title;  // one item, capitalised
+    const char* plural; // more than one
+};
+
+const TableNames SOUND_NAMES = {"loadSound", "getSound", "sound", "Sound", "sounds"};
+const TableNames MUSIC_NAMES = {"loadMusic", "getMusic", "music", "Music", "music"};
+
+// Loads a file into the next slot of a table of sounds or music; the slot counts only once
+// the file has loaded. 0, or -1 after the message.
+template <typename Item>
+int loadInto(Item* slots,
+             int& count,
+             int max,
+             int (Item::*load)(std::string),
+             const TableNames& names,
+             const std::string& filename,
+             const std::string& label)
+{
+    const LogManager& log = LogManager::getInstance();
+    if (count == max)
+    {
+        log.writeLog("RM::%s(): Error! Unable to add more %s (max is %d).", names.load,
+                     names.plural, max);
+        return -1;
+    }
+    Item& item = slots[count];
+    if ((item.*load)(filename) != 0)
+    {
+        log.writeLog("RM::%s(): Error! Cannot load %s from file '%s'.", names.load, names.noun,
+                     filename.c_str());
+        return -1;
+    }
+    item.setLabel(label);
+    log.writeLog(1, "RM::%s(): %s '%s' successfully loaded.", names.load, names.title,
+                 label.c_str());
+    count++;
+    return 0;
+}
+
+// The first loaded item with the label, or null after a warning.
+template <typename Item>
+Item* findIn(Item* slots, int count, const TableNames& names, const std::string& label)
+{
+    const LogManager& log = LogManager::getInstance();
+    log.writeLog(5, "RM::%s(): Looking for %s '%s'.", names.get, names.noun, label.c_str());
+    for (int i = 0; i < count; i++)
+    {
+        if (slots[i].getLabel() == label)
+        {
+            return &slots[i];
+        }
+    }
+    log.writeLog("RM::%s(): Warning! %s '%s' not found.", names.get, names.title, label.c_str());
+    return nullptr;
+}
+
+} // namespace
 
 ResourceManager::ResourceManager()
     : sprites()
@@ -79,14 +144,7 @@ int ResourceManager::loadSprite(std::string filename, std::string label)
         return -1;
     }
     log.writeLog("RM::loadSprite(): Loading sprite '%s'.", filename.c_str());
-    std::ifstream file(filename, std::ios::binary);
-    if (!file.is_open())
-    {
-        log.writeLog("RM::loadSprite(): Error! Cannot open file '%s'.", filename.c_str());
-        log.writeLog("RM::loadSprite(): Sprite '%s' not loaded.", label.c_str());
-        return -1;
-    }
-    Sprite* p_sprite = readSpriteFile(file, label);
+    Sprite* p_sprite = readSpriteFile(filename, label);
     if (p_sprite == nullptr)
     {
         return -1;
@@ -127,80 +185,32 @@ Sprite* ResourceManager::getSprite(std::string label) const
 
 int ResourceManager::loadSound(std::string filename, std::string label)
 {
-    const LogManager& log = LogManager::getInstance();
     if (!isStarted())
     {
         return notStarted();
     }
-    if (sound_count == MAX_SOUNDS)
-    {
-        log.writeLog("RM::loadSound(): Error! Unable to add more sounds (max is %d).", MAX_SOUNDS);
-        return -1;
-    }
-    Sound& sound = sounds[sound_count];
-    if (sound.loadSound(filename) != 0)
-    {
-        log.writeLog("RM::loadSound(): Error! Cannot load sound from file '%s'.", filename.c_str());
-        return -1;
-    }
-    sound.setLabel(label);
-    log.writeLog(1, "RM::loadSound(): Sound '%s' successfully loaded.", label.c_str());
-    sound_count++;
-    return 0;
+    return loadInto(sounds, sound_count, MAX_SOUNDS, &Sound::loadSound, SOUND_NAMES, filename,
+                    label);
 }
 
 Sound* ResourceManager::getSound(std::string label)
 {
-    const LogManager& log = LogManager::getInstance();
-    log.writeLog(5, "RM::getSound(): Looking for sound '%s'.", label.c_str());
-    for (int i = 0; i < sound_count; i++)
-    {
-        if (sounds[i].getLabel() == label)
-        {
-            return &sounds[i];
-        }
-    }
-    log.writeLog("RM::getSound(): Warning! Sound '%s' not found.", label.c_str());
-    return nullptr;
+    return findIn(sounds, sound_count, SOUND_NAMES, label);
 }
 
 int ResourceManager::loadMusic(std::string filename, std::string label)
 {
-    const LogManager& log = LogManager::getInstance();
     if (!isStarted())
     {
         return notStarted();
     }
-    if (music_count == MAX_MUSICS)
-    {
-        log.writeLog("RM::loadMusic(): Error! Unable to add more music (max is %d).", MAX_MUSICS);
-        return -1;
-    }
-    Music& music = musics[music_count];
-    if (music.loadMusic(filename) != 0)
-    {
-        log.writeLog("RM::loadMusic(): Error! Cannot load music from file '%s'.", filename.c_str());
-        return -1;
-    }
-    music.setLabel(label);
-    log.writeLog(1, "RM::loadMusic(): Music '%s' successfully loaded.", label.c_str());
-    music_count++;
-    return 0;
+    return loadInto(musics, music_count, MAX_MUSICS, &Music::loadMusic, MUSIC_NAMES, filename,
+                    label);
 }
 
 Music* ResourceManager::getMusic(std::string label)
 {
-    const LogManager& log = LogManager::getInstance();
-    log.writeLog(5, "RM::getMusic(): Looking for music '%s'.", label.c_str());
-    for (int i = 0; i < music_count; i++)
-    {
-        if (musics[i].getLabel() == label)
-        {
-            return &musics[i];
-        }
-    }
-    log.writeLog("RM::getMusic(): Warning! Music '%s' not found.", label.c_str());
-    return nullptr;
+    return findIn(musics, music_count, MUSIC_NAMES, label);
 }
 
 } // namespace vl

@@ -3,8 +3,78 @@
 
 #include "LogManager.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <system_error>
+
 namespace vl
 {
+
+namespace
+{
+
+// A little-endian 32-bit number from four bytes of a RIFF file.
+std::uint32_t readLittle32(const unsigned char* p_bytes)
+{
+    return static_cast<std::uint32_t>(p_bytes[0]) | static_cast<std::uint32_t>(p_bytes[1]) << 8 |
+           static_cast<std::uint32_t>(p_bytes[2]) << 16 |
+           static_cast<std::uint32_t>(p_bytes[3]) << 24;
+}
+
+// A WAV file's samples are read whole, in a buffer as large as its header says: a header that
+// claims more sample bytes than the file holds is refused before anything is allocated. Files
+// of other kinds, and WAV files too broken to find the samples in, are left to the decoder.
+// 0, or -1 after the message.
+int checkDeclaredSize(const std::string& filename)
+{
+    const LogManager& log = LogManager::getInstance();
+    std::error_code error;
+    if (!std::filesystem::exists(filename, error))
+    {
+        return 0;
+    }
+    if (!std::filesystem::is_regular_file(filename, error))
+    {
+        log.writeLog("Sound::loadSound(): Error! '%s' is not a regular file.", filename.c_str());
+        return -1;
+    }
+    const auto file_size = static_cast<std::uintmax_t>(std::filesystem::file_size(filename, error));
+    std::ifstream file(filename, std::ios::binary);
+    unsigned char header[12] = {};
+    if (error || !file.read(reinterpret_cast<char*>(header), sizeof(header)) ||
+        std::string(reinterpret_cast<char*>(header), 4) != "RIFF" ||
+        std::string(reinterpret_cast<char*>(header) + 8, 4) != "WAVE")
+    {
+        return 0;
+    }
+    std::uintmax_t at = sizeof(header);
+    unsigned char chunk[8] = {};
+    while (file.seekg(static_cast<std::streamoff>(at)) &&
+           file.read(reinterpret_cast<char*>(chunk), sizeof(chunk)))
+    {
+        const std::uint32_t size = readLittle32(chunk + 4);
+        at += sizeof(chunk);
+        if (std::string(reinterpret_cast<char*>(chunk), 4) != "data")
+        {
+            at += size + (size & 1); // chunks are padded to an even length
+            continue;
+        }
+        if (size > file_size - at)
+        {
+            log.writeLog("Sound::loadSound(): Error! '%s' declares %lu bytes of samples but holds "
+                         "only %lu.",
+                         filename.c_str(), static_cast<unsigned long>(size),
+                         static_cast<unsigned long>(file_size - at));
+            return -1;
+        }
+        return 0;
+    }
+    return 0;
+}
+
+} // namespace
 
 Sound::Sound()
     : label("[Undefined]")
@@ -19,8 +89,23 @@ Sound::~Sound()
 
 int Sound::loadSound(std::string filename)
 {
-    if (!sound_buffer.loadFromFile(filename))
+    if (checkDeclaredSize(filename) != 0)
     {
+        return -1;
+    }
+    try
+    {
+        if (!sound_buffer.loadFromFile(filename))
+        {
+            return -1;
+        }
+    }
+    catch (const std::bad_alloc&)
+    {
+        // The decoder allocates all the samples at once; a failure must not end the game.
+        LogManager::getInstance().writeLog(
+            "Sound::loadSound(): Error! Not enough memory for the samples of '%s'.",
+            filename.c_str());
         return -1;
     }
     sound.setBuffer(sound_buffer);

@@ -21,7 +21,9 @@ public:
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
 
-    /// 0 on success, -1 when the file cannot be loaded; the caller reports failures.
+    /// 0 on success, -1 when the file cannot be loaded. The caller reports failures; this
+    /// writes only why a file it refuses (not a regular file, a WAV header claiming more
+    /// samples than the file holds, not enough memory for them) could not be taken.
     int loadSound(std::string filename);
 
     void setLabel(std::string new_label);

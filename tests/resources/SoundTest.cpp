@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 
 namespace
@@ -59,6 +61,42 @@ TEST_F(SoundTest, AFileThatIsNoSoundFailsAndKeepsTheLabelUndefined)
     EXPECT_EQ(sound.loadSound(vltest::spriteFile("simple-good.txt")), -1);
     EXPECT_EQ(sound.getLabel(), "[Undefined]");
     EXPECT_EQ(logCount("Error"), 0); // the resource manager reports, not the sound
+}
+
+// A 7 KB WAV whose header claims 2 GB of samples would have the decoder allocate them all; a
+// pipe would block the loading for ever. Both are refused with the reason, and nothing is
+// loaded.
+TEST_F(SoundTest, FilesThatLieAboutTheirSizeOrAreNoFilesAreRefusedWithTheReason)
+{
+    const std::string liar = path("liar.wav");
+    vltest::writeWav(liar, 80); // 7,056 bytes of samples
+    {
+        std::fstream patch(liar, std::ios::binary | std::ios::in | std::ios::out);
+        const std::uint32_t claimed = 0x80000000u;
+        patch.seekp(40); // the data chunk's size
+        patch.write(reinterpret_cast<const char*>(&claimed), sizeof(claimed));
+    }
+    const std::string fifo = path("sound.fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case
+    {
+        std::string file;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {liar, "Sound::loadSound(): Error! '" + liar +
+                   "' declares 2147483648 bytes of samples but holds only 7056."},
+        {fifo, "Sound::loadSound(): Error! '" + fifo + "' is not a regular file."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(rm().loadSound(c.file, "bad"), -1);
+        EXPECT_TRUE(logHas(c.reason));
+        EXPECT_TRUE(
+            logHas("RM::loadSound(): Error! Cannot load sound from file '" + c.file + "'."));
+        EXPECT_EQ(rm().getSound("bad"), nullptr);
+    }
 }
 
 TEST_F(SoundTest, MusicPlaysLoopingByDefaultPausesAndStops)
