@@ -3,7 +3,7 @@
 
 #include "Clock.h"
 #include "Config.h"
-#include "GameManager.h"
+#include "LoopState.h"
 
 #include <cstdlib>
 
@@ -81,7 +81,7 @@ int LogManager::writeLine(const char* fmt, va_list args) const
     }
     if (log_step_count)
     {
-        failed |= std::fprintf(p_out, "%4d ", GameManager::getInstance().getStepCount()) < 0;
+        failed |= std::fprintf(p_out, "%4d ", LoopState::getInstance().step_count) < 0;
     }
     const int length = std::vfprintf(p_out, fmt, args);
     failed |= length < 0;

@@ -2,8 +2,8 @@
 #include "Manager.h"
 
 #include "Event.h"
+#include "EventOwners.h"
 #include "LogManager.h"
-#include "Object.h"
 #include "ObjectListIterator.h"
 
 namespace vl
@@ -13,12 +13,34 @@ Manager::Manager()
     : type("Manager")
     , event_list_count(0)
     , is_started(false)
+    , has_claims(false)
 {
 }
 
 Manager::~Manager()
 {
     is_started = false;
+    if (has_claims)
+    {
+        EventOwners::getInstance().release(this);
+    }
+}
+
+void Manager::claimEventType(const std::string& event_type)
+{
+    EventOwners::getInstance().claim(event_type, this);
+    has_claims = true;
+}
+
+void Manager::claimOtherEventTypes()
+{
+    EventOwners::getInstance().claimOthers(this);
+    has_claims = true;
+}
+
+int Manager::handOver(Object*, const Event*) const
+{
+    return 0;
 }
 
 bool Manager::isValid(std::string) const
@@ -142,8 +164,9 @@ int Manager::onEvent(const Event* p_event) const
             event_type.c_str());
         return 0;
     }
+    const Manager* p_keeper = EventOwners::getInstance().getOthersOwner();
     int count = 0;
-    for (int i = 0; i < event_list_count; i++)
+    for (int i = 0; i < event_list_count && p_keeper != nullptr; i++)
     {
         if (event[i] != event_type)
         {
@@ -154,12 +177,7 @@ int Manager::onEvent(const Event* p_event) const
         ObjectListIterator it(&receivers);
         for (it.first(); !it.isDone(); it.next())
         {
-            Object* p_o = it.currentObject();
-            if (p_o->isActive())
-            {
-                p_o->eventHandler(p_event);
-                count++;
-            }
+            count += p_keeper->handOver(it.currentObject(), p_event);
         }
     }
     return count;

@@ -36,7 +36,17 @@ public:
     /// Hands the event to the active objects interested in it; returns how many got it.
     int onEvent(const Event* p_event) const;
 
+    /// Hands the event to the object if it is active; 1 if it did. Only the keeper of objects
+    /// (the world) can: the base hands nothing.
+    virtual int handOver(Object* p_o, const Event* p_event) const;
+
 protected:
+    /// This manager keeps the interests of the event type (see EventOwners).
+    void claimEventType(const std::string& event_type);
+
+    /// This manager keeps the interests of every type no other manager claimed.
+    void claimOtherEventTypes();
+
     /// Writes the derived managers' "already started" warning; always -1.
     int warnAlreadyStarted() const;
 
@@ -46,6 +56,7 @@ private:
     std::string event[MAX_EVENTS];
     ObjectList obj_list[MAX_EVENTS];
     bool is_started;
+    bool has_claims; // some event types name this manager in EventOwners
 };
 
 } // namespace vl

@@ -2,9 +2,7 @@
 #include "DisplayManager.h"
 
 #include "Config.h"
-#include "Geometry.h"
 #include "LogManager.h"
-#include "WorldManager.h"
 
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -51,21 +49,6 @@ int terminalConfigured(bool& wanted)
     return -1;
 }
 
-/// The view cell a small terminal keeps in sight: the object the view follows, else the middle.
-void terminalFocus(int width, int height, int& x, int& y)
-{
-    const Object* p_followed = WorldManager::getInstance().getViewFollowing();
-    if (p_followed == nullptr)
-    {
-        x = width / 2;
-        y = height / 2;
-        return;
-    }
-    const Vector view_pos = worldToView(p_followed->getPosition());
-    x = static_cast<int>(std::floor(view_pos.getX()));
-    y = static_cast<int>(std::floor(view_pos.getY()));
-}
-
 } // namespace
 
 DisplayManager::DisplayManager()
@@ -77,6 +60,7 @@ DisplayManager::DisplayManager()
     , p_rectangle(nullptr)
     , p_text(nullptr)
     , capturing(false)
+    , has_focus(false)
 {
     setType("DisplayManager");
 }
@@ -110,6 +94,8 @@ int DisplayManager::startUp()
         return -1;
     }
     on_terminal = on_terminal && !config.getHeadless();
+    view = Box();
+    has_focus = false;
     startCapture(on_terminal);
 
     if (config.getHeadless())
@@ -258,7 +244,7 @@ int DisplayManager::drawChar(
         LogManager::getInstance().writeLog("%s not started!", getType().c_str());
         return -1;
     }
-    const Vector view_pos = worldToView(world_pos);
+    const Vector view_pos = world_pos - view.getCorner();
     if (capturing)
     {
         drawing_grid.setCell(static_cast<int>(std::floor(view_pos.getX() + CELL_EPSILON)),
@@ -307,7 +293,7 @@ int DisplayManager::swapBuffers()
     {
         int focus_x = 0;
         int focus_y = 0;
-        terminalFocus(shown_grid.getWidth(), shown_grid.getHeight(), focus_x, focus_y);
+        terminalFocus(focus_x, focus_y);
         return terminal.show(shown_grid, window_background_color, focus_x, focus_y);
     }
     if (Config::getInstance().getHeadless() || p_window == nullptr)
@@ -327,6 +313,35 @@ int DisplayManager::getHorizontal() const
 int DisplayManager::getVertical() const
 {
     return window_vertical_chars;
+}
+
+void DisplayManager::setFocus(bool new_has_focus, Vector new_focus)
+{
+    has_focus = new_has_focus;
+    focus = new_focus;
+}
+
+void DisplayManager::terminalFocus(int& x, int& y) const
+{
+    if (!has_focus)
+    {
+        x = shown_grid.getWidth() / 2;
+        y = shown_grid.getHeight() / 2;
+        return;
+    }
+    const Vector view_pos = focus - view.getCorner();
+    x = static_cast<int>(std::floor(view_pos.getX()));
+    y = static_cast<int>(std::floor(view_pos.getY()));
+}
+
+void DisplayManager::setView(Box new_view)
+{
+    view = new_view;
+}
+
+Box DisplayManager::getView() const
+{
+    return view;
 }
 
 int DisplayManager::getHorizontalPixels() const

@@ -14,6 +14,7 @@
 #ifndef VL_DISPLAY_MANAGER_H
 #define VL_DISPLAY_MANAGER_H
 
+#include "Box.h"
 #include "CellGrid.h"
 #include "Color.h"
 #include "Manager.h"
@@ -58,6 +59,15 @@ public:
 
     int getHorizontal() const;
     int getVertical() const;
+
+    /// The part of the world shown: world positions are drawn relative to its corner. The
+    /// world manager moves it (WorldManager::setView and view following).
+    void setView(Box new_view);
+    Box getView() const;
+
+    /// The world position a terminal smaller than the picture keeps in sight (the object the
+    /// view follows, set by the world manager as it draws); without one, the middle.
+    void setFocus(bool new_has_focus, Vector new_focus = Vector());
     int getHorizontalPixels() const;
     int getVerticalPixels() const;
 
@@ -89,6 +99,8 @@ private:
     int openWindow();
     void releaseWindow();
     void startCapture(bool forced);
+    /// The view cell a small terminal keeps in sight.
+    void terminalFocus(int& x, int& y) const;
 
     sf::Font font;
     sf::RenderWindow* p_window;
@@ -100,6 +112,9 @@ private:
     sf::Color window_background_color;
     sf::Text* p_text; // reused for every character
     bool capturing;
+    Box view; // the part of the world shown
+    bool has_focus;
+    Vector focus; // world position kept in sight on a small terminal
     // Mutable because drawing is const for callers, as on the window.
     mutable CellGrid drawing_grid;
     CellGrid shown_grid;

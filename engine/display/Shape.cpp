@@ -3,7 +3,6 @@
 
 #include "Config.h"
 #include "DisplayManager.h"
-#include "Geometry.h"
 #include "LogManager.h"
 
 #include <SFML/Graphics/CircleShape.hpp>
@@ -92,7 +91,8 @@ void Shape::draw(Vector position)
         LogManager::getInstance().writeLog(5, "Shape::draw(): DisplayManager window not defined.");
         return;
     }
-    const Vector pixel = spacesToPixels(worldToView(position));
+    const Vector pixel =
+        spacesToPixels(position - DisplayManager::getInstance().getView().getCorner());
     if (color != CUSTOM)
     {
         colorToRGB(color, r, g, b);

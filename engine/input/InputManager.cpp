@@ -4,9 +4,9 @@
 #include "Config.h"
 #include "DisplayManager.h"
 #include "EventMouse.h"
-#include "GameManager.h"
 #include "KeyTable.h"
 #include "LogManager.h"
+#include "LoopState.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
@@ -65,6 +65,8 @@ void logWindowClosed()
 InputManager::InputManager()
 {
     setType("InputManager");
+    claimEventType(KEYBOARD_EVENT);
+    claimEventType(MOUSE_EVENT);
 }
 
 InputManager& InputManager::getInstance()
@@ -298,7 +300,7 @@ void InputManager::replayFrame()
         }
     }
     const LogManager& log = LogManager::getInstance();
-    const int frame = GameManager::getInstance().getStepCount();
+    const int frame = LoopState::getInstance().step_count;
     InputRecord record;
     while (replayer.next(frame, record))
     {
@@ -335,7 +337,7 @@ void InputManager::deliver(const Event& event)
 {
     if (recorder.isOpen())
     {
-        recorder.write(InputRecord(GameManager::getInstance().getStepCount(), event));
+        recorder.write(InputRecord(LoopState::getInstance().step_count, event));
     }
     onEvent(&event);
 }
@@ -344,9 +346,9 @@ void InputManager::endGame()
 {
     if (recorder.isOpen())
     {
-        recorder.write(InputRecord::quit(GameManager::getInstance().getStepCount()));
+        recorder.write(InputRecord::quit(LoopState::getInstance().step_count));
     }
-    GameManager::getInstance().setGameOver(true);
+    LoopState::getInstance().game_over = true;
 }
 
 EventKeyboard InputManager::toEventKeyboard(const sf::Event::KeyEvent& key_event) const

@@ -36,6 +36,12 @@ void sendEvent(const NetworkManager& manager, NetworkLabel label, int sock_index
 NetworkManager::NetworkManager()
 {
     setType("NetworkManager");
+    // Network types come here whether or not networking is in use.
+    for (const std::string& event_type :
+         {NETWORK_EVENT, KEYBOARD_NETWORK_EVENT, MOUSE_NETWORK_EVENT, CUSTOM_NETWORK_EVENT})
+    {
+        claimEventType(event_type);
+    }
 }
 
 NetworkManager& NetworkManager::getInstance()

@@ -5,6 +5,7 @@
 #include "LogManager.h"
 #include "Object.h"
 #include "ObjectListIterator.h"
+#include "PathManager.h"
 #include "WorldManager.h"
 
 #include <algorithm>
@@ -105,6 +106,7 @@ PathFind::PathFind(Object* p_new_obj, Vector new_goal, Object* p_new_target)
 
 PathFind::~PathFind()
 {
+    PathManager::getInstance().removePath(this);
     if (!ended)
     {
         LogManager::getInstance().writeLog(

@@ -6,6 +6,7 @@
 #include "EventPath.h" // PathResult
 #include "OpenList.h"
 #include "Path.h"
+#include "PathSearch.h"
 #include "Vector.h"
 
 #include <memory>
@@ -17,7 +18,7 @@ namespace vl
 class Object;
 class ObjectList;
 
-class PathFind
+class PathFind : public PathSearch
 {
 public:
     /// Searches from the object's cell toward the goal cell (positions round to the nearest
@@ -25,7 +26,8 @@ public:
     /// A start or goal outside the world, or a world that is empty or too large, is logged
     /// and leaves the search without a graph, so its first step ends it with NOT_FOUND.
     PathFind(Object* p_obj, Vector goal, Object* p_target = nullptr);
-    ~PathFind();
+    /// Leaves the path manager's list.
+    ~PathFind() override;
     PathFind(const PathFind&) = delete;
     void operator=(const PathFind&) = delete;
 

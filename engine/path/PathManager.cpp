@@ -3,8 +3,8 @@
 
 #include "Clock.h"
 #include "EventPath.h"
-#include "GameManager.h"
 #include "LogManager.h"
+#include "LoopState.h"
 #include "Object.h"
 #include "PathFind.h"
 #include "WorldManager.h"
@@ -36,7 +36,7 @@ int PathManager::startUp()
     }
     path_list.clear();
     hard_cell_maps.clear();
-    max_time = GameManager::getInstance().getFrameTime() / 10;
+    max_time = LoopState::getInstance().frame_time / 10;
     Manager::startUp();
     LogManager::getInstance().writeLog(5, "PathManager::startUp(): successfully started.");
     return 0;

@@ -1,20 +1,12 @@
 /// Object identity, setters that keep the scene graph in step, event routing and path following.
 #include "Object.h"
 
-#include "EventKeyboard.h"
-#include "EventMouse.h"
-#include "EventNetwork.h"
+#include "EventOwners.h"
 #include "EventPath.h"
-#include "EventStep.h"
-#include "GameManager.h"
 #include "Geometry.h"
-#include "InputManager.h"
 #include "LogManager.h"
-#include "NetworkManager.h"
 #include "ObjectReader.h"
 #include "ObjectWriter.h"
-#include "PathFind.h"
-#include "PathManager.h"
 #include "ResourceManager.h"
 #include "WorldManager.h"
 
@@ -32,25 +24,6 @@ int next_id = 1; // process-wide; never reset, so ids stay unique in a run
 SceneGraph& sceneGraph()
 {
     return WorldManager::getInstance().getSceneGraph();
-}
-
-// The manager that keeps the interests for an event type.
-Manager& ownerOf(const std::string& event_type)
-{
-    if (event_type == KEYBOARD_EVENT || event_type == MOUSE_EVENT)
-    {
-        return InputManager::getInstance();
-    }
-    if (event_type == STEP_EVENT)
-    {
-        return GameManager::getInstance();
-    }
-    if (event_type == NETWORK_EVENT || event_type == KEYBOARD_NETWORK_EVENT ||
-        event_type == MOUSE_NETWORK_EVENT || event_type == CUSTOM_NETWORK_EVENT)
-    {
-        return NetworkManager::getInstance();
-    }
-    return WorldManager::getInstance();
 }
 
 // NaN or infinite values would take an object out of every collision and drawing test;
@@ -404,11 +377,13 @@ int Object::registerInterest(std::string event_type)
             MAX_OBJ_EVENTS, event_type.c_str());
         return -1;
     }
-    if (ownerOf(event_type).registerInterest(this, event_type) == -1)
+    Manager* p_owner = EventOwners::getInstance().getOwner(event_type);
+    if (p_owner == nullptr || p_owner->registerInterest(this, event_type) == -1)
     {
         return -1;
     }
     event_name.push_back(event_type);
+    event_owner.push_back(p_owner);
     modified[EVENTS] = true;
     return 0;
 }
@@ -423,11 +398,13 @@ int Object::unregisterInterest(std::string event_type)
             event_type.c_str());
         return -1;
     }
-    if (ownerOf(event_type).unregisterInterest(this, event_type) == -1)
+    const auto owner = event_owner.begin() + (found - event_name.begin());
+    if ((*owner)->unregisterInterest(this, event_type) == -1)
     {
         return -1;
     }
     event_name.erase(found);
+    event_owner.erase(owner);
     modified[EVENTS] = true;
     return 0;
 }
@@ -548,7 +525,7 @@ void Object::moveAlongPath()
     setFollowPath(false);
 }
 
-void Object::setPathFind(PathFind* p_new_path_find)
+void Object::setPathFind(PathSearch* p_new_path_find)
 {
     if (p_new_path_find != p_path_find)
     {
@@ -557,7 +534,7 @@ void Object::setPathFind(PathFind* p_new_path_find)
     p_path_find = p_new_path_find;
 }
 
-PathFind* Object::getPathFind() const
+PathSearch* Object::getPathFind() const
 {
     return p_path_find;
 }
@@ -568,8 +545,7 @@ void Object::releasePathFind()
     {
         return;
     }
-    PathManager::getInstance().removePath(p_path_find);
-    delete p_path_find;
+    delete p_path_find; // leaves the path manager's list too
     p_path_find = nullptr;
 }
 

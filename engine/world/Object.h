@@ -5,6 +5,7 @@
 #include "Animation.h"
 #include "Box.h"
 #include "Path.h"
+#include "PathSearch.h"
 #include "Shape.h"
 #include "Vector.h"
 
@@ -15,7 +16,7 @@ namespace vl
 {
 
 class Event;
-class PathFind;
+class Manager;
 
 /// Drawing layers run from 0 (drawn first) to MAX_ALTITUDE.
 const int MAX_ALTITUDE = 4;
@@ -139,8 +140,8 @@ public:
 
     /// The object owns the search: it is removed from the path manager and deleted when its
     /// path event arrives or the object is destroyed.
-    void setPathFind(PathFind* p_new_path_find);
-    PathFind* getPathFind() const;
+    void setPathFind(PathSearch* p_new_path_find);
+    PathSearch* getPathFind() const;
 
     Animation getAnimation() const;
     Shape getShape() const;
@@ -174,9 +175,10 @@ private:
     // The registered event types, at most MAX_OBJ_EVENTS; grown on demand so that objects stay
     // small and the collision tests, which touch every solid object, stay in cache.
     std::vector<std::string> event_name;
+    std::vector<Manager*> event_owner; // the manager that keeps each of them
     bool modified[ATTRIBUTE_COUNT];
     Shape shape;
-    PathFind* p_path_find; // owned
+    PathSearch* p_path_find; // owned
     Path path;
     bool follow_path;
     bool avoid_collisions; // slide along HARD obstacles instead of stopping

@@ -2,9 +2,9 @@
 /// and type.
 #include "SceneGraph.h"
 
-#include "GameManager.h"
 #include "Geometry.h"
 #include "LogManager.h"
+#include "LoopState.h"
 #include "ObjectListIterator.h"
 
 namespace vl
@@ -22,7 +22,7 @@ bool altitudeInRange(int altitude)
 // neither reported nor counted.
 bool counts(int list_result)
 {
-    return list_result == -1 && !GameManager::getInstance().getGameOver();
+    return list_result == -1 && !LoopState::getInstance().game_over;
 }
 
 } // namespace

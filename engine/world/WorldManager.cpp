@@ -1,6 +1,7 @@
 /// The world: objects, movement with collisions, deferred deletion, boundary and view.
 #include "WorldManager.h"
 
+#include "DisplayManager.h"
 #include "EventCollision.h"
 #include "EventKeyboard.h"
 #include "EventMouse.h"
@@ -72,12 +73,23 @@ WorldManager::WorldManager()
     : p_view_following(nullptr)
 {
     setType("WorldManager");
+    claimOtherEventTypes();
 }
 
 WorldManager& WorldManager::getInstance()
 {
     static WorldManager world_manager;
     return world_manager;
+}
+
+int WorldManager::handOver(Object* p_o, const Event* p_event) const
+{
+    if (!p_o->isActive())
+    {
+        return 0;
+    }
+    p_o->eventHandler(p_event);
+    return 1;
 }
 
 bool WorldManager::isValid(std::string event_type) const
@@ -105,7 +117,7 @@ int WorldManager::startUp()
     }
     deletions.clear();
     boundary = Box();
-    view = Box();
+    setView(Box());
     view_slack = Vector();
     p_view_following = nullptr;
     if (scene_graph.startUp() == -1)
@@ -224,6 +236,12 @@ void WorldManager::update()
 
 void WorldManager::draw()
 {
+    // A terminal smaller than the picture keeps the followed object in sight.
+    DisplayManager::getInstance().setFocus(p_view_following != nullptr,
+                                           p_view_following != nullptr
+                                               ? p_view_following->getPosition()
+                                               : Vector());
+    const Box view = getView();
     for (int altitude = 0; altitude <= MAX_ALTITUDE; altitude++)
     {
         const ObjectList layer = scene_graph.visibleObjects(altitude);
@@ -338,6 +356,7 @@ bool WorldManager::sendCollisions(Object* p_o, const ObjectList& collisions, Vec
 
 void WorldManager::followView(Vector followed_position)
 {
+    const Box view = getView();
     const Vector corner = view.getCorner();
     const float centre_x = corner.getX() + view.getHorizontal() * 0.5f;
     const float centre_y = corner.getY() + view.getVertical() * 0.5f;
@@ -358,12 +377,12 @@ Box WorldManager::getBoundary() const
 
 void WorldManager::setView(Box new_view)
 {
-    view = new_view;
+    DisplayManager::getInstance().setView(new_view);
 }
 
 Box WorldManager::getView() const
 {
-    return view;
+    return DisplayManager::getInstance().getView();
 }
 
 void WorldManager::setViewSlack(Vector new_view_slack)
@@ -383,8 +402,10 @@ Vector WorldManager::getViewSlack() const
 
 void WorldManager::setViewPosition(Vector where)
 {
+    Box view = getView();
     view.setCorner(Vector(viewCorner(where.getX(), view.getHorizontal(), boundary.getHorizontal()),
                           viewCorner(where.getY(), view.getVertical(), boundary.getVertical())));
+    setView(view);
 }
 
 int WorldManager::setViewFollowing(Object* p_new_view_following)

@@ -19,6 +19,9 @@ public:
     /// Game-defined event types only: step, input, collision and out events belong elsewhere.
     bool isValid(std::string event_type) const override;
 
+    /// The world owns the objects, so every manager's events reach them through it.
+    int handOver(Object* p_o, const Event* p_event) const override;
+
     int startUp() override;
 
     /// Deletes every object that is still in the world.
@@ -49,6 +52,7 @@ public:
 
     void setBoundary(Box new_boundary);
     Box getBoundary() const;
+    /// The part of the world shown; the display keeps it, as it draws relative to it.
     void setView(Box new_view);
     Box getView() const;
 
@@ -82,7 +86,6 @@ private:
     ObjectList deletions;     // marked for deletion during this frame
     Object* p_view_following; // not owned; the view keeps it in its slack window
     Box boundary;             // the world's extent
-    Box view;                 // the part of the world shown
     Vector view_slack;
 };
 

@@ -36,6 +36,12 @@ public:
     vl::Path last_path;
 };
 
+/// The search the object owns, as the path manager made it.
+vl::PathFind* searchOf(const vl::Object* p_o)
+{
+    return static_cast<vl::PathFind*>(p_o->getPathFind());
+}
+
 class PathManagerTest : public vltest::PathWorld
 {
 protected:
@@ -63,7 +69,7 @@ TEST_F(PathManagerTest, FoundPathIsDeliveredOnceTakenAndTheSearchReleased)
     buildWorld({"........", "........", "........", "........", "........"});
     Seeker* p_seeker = placeSeeker(0, 0);
     ASSERT_EQ(paths.findPath(p_seeker, vl::Vector(5, 3)), 0);
-    vl::PathFind* p_search = p_seeker->getPathFind();
+    vl::PathFind* p_search = searchOf(p_seeker);
     ASSERT_NE(p_search, nullptr);
     EXPECT_EQ(p_search->getObject(), p_seeker);
 
@@ -105,7 +111,7 @@ TEST_F(PathManagerTest, StartingAnotherSearchReleasesTheFirst)
     buildWorld({"........"});
     Seeker* p_seeker = placeSeeker(0, 0);
     ASSERT_EQ(paths.findPath(p_seeker, vl::Vector(3, 0)), 0);
-    vl::PathFind* p_first = p_seeker->getPathFind();
+    vl::PathFind* p_first = searchOf(p_seeker);
     ASSERT_EQ(paths.findPath(p_seeker, vl::Vector(6, 0)), 0);
 
     EXPECT_EQ(paths.removePath(p_first), -1);
@@ -150,8 +156,8 @@ TEST_F(PathManagerTest, RemovePathOfNoneOrAnUnlistedSearchFails)
     EXPECT_EQ(paths.removePath(&unlisted), -1);
 
     ASSERT_EQ(paths.findPath(p_seeker, vl::Vector(2, 0)), 0);
-    EXPECT_EQ(paths.removePath(p_seeker->getPathFind()), 0);
-    EXPECT_EQ(paths.removePath(p_seeker->getPathFind()), -1);
+    EXPECT_EQ(paths.removePath(searchOf(p_seeker)), 0);
+    EXPECT_EQ(paths.removePath(searchOf(p_seeker)), -1);
 }
 
 TEST_F(PathManagerTest, ObjectDeletedWhileItsSearchRunsTakesTheSearchWithIt)
@@ -161,7 +167,7 @@ TEST_F(PathManagerTest, ObjectDeletedWhileItsSearchRunsTakesTheSearchWithIt)
     Seeker* p_bystander = placeSeeker(7, 2);
     ASSERT_EQ(paths.findPath(p_seeker, vl::Vector(7, 0)), 0);
     ASSERT_EQ(paths.findPath(p_bystander, vl::Vector(0, 2)), 0);
-    vl::PathFind* p_search = p_seeker->getPathFind();
+    vl::PathFind* p_search = searchOf(p_seeker);
 
     vl::WorldManager::getInstance().markForDelete(p_seeker);
     vl::WorldManager::getInstance().update();
@@ -198,7 +204,7 @@ TEST_F(PathManagerTest, SearchSpreadOverFramesSeesTheWorldOfEachFrame)
     Seeker* p_seeker = placeSeeker(0, 0);
     ASSERT_EQ(paths.findPath(p_seeker, vl::Vector(2, 0)), 0);
     // The first step finds the way right blocked and opens only the cell below.
-    ASSERT_EQ(p_seeker->getPathFind()->cycleOnce(), vl::SEARCHING);
+    ASSERT_EQ(searchOf(p_seeker)->cycleOnce(), vl::SEARCHING);
 
     vl::WorldManager::getInstance().markForDelete(p_lower_wall);
     vl::WorldManager::getInstance().update();

@@ -39,9 +39,11 @@ private:
     void pollNetwork(const class Clock& clock) const;
     void seedRandom() const;
 
-    bool game_over;
-    int frame_time; // target frame length, milliseconds
-    int step_count; // frames completed since run() began
+    // The loop's values live in LoopState, below every manager, so that the layers under the
+    // loop can read them; these name them for the loop's own code.
+    bool& game_over;
+    int& frame_time; // target frame length, milliseconds
+    int& step_count; // frames completed since run() began
 };
 
 } // namespace vl

@@ -7,6 +7,7 @@
 #include "EventStep.h"
 #include "InputManager.h"
 #include "LogManager.h"
+#include "LoopState.h"
 #include "NetworkManager.h"
 #include "PathManager.h"
 #include "Platform.h"
@@ -46,11 +47,12 @@ const char* const STARS = "****************************************************"
 } // namespace
 
 GameManager::GameManager()
-    : game_over(false)
-    , frame_time(0)
-    , step_count(0)
+    : game_over(LoopState::getInstance().game_over)
+    , frame_time(LoopState::getInstance().frame_time)
+    , step_count(LoopState::getInstance().step_count)
 {
     setType("GameManager");
+    claimEventType(STEP_EVENT);
 }
 
 GameManager& GameManager::getInstance()
