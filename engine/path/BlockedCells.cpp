@@ -15,31 +15,29 @@
 namespace vl
 {
 
-namespace
-{
-
-unsigned long worldChangeCount()
-{
-    return WorldManager::getInstance().getSceneGraph().getChangeCount();
-}
-
-} // namespace
-
 void BlockedCells::reset(const Object* p_new_obj, Vector new_goal, int new_columns, int new_rows)
 {
     p_obj = p_new_obj;
-    goal = new_goal;
+    goal_x = new_goal.getX();
+    goal_y = new_goal.getY();
+    p_scene_graph = &WorldManager::getInstance().getSceneGraph();
     columns = new_columns;
     rows = new_rows;
     answer.assign(static_cast<std::size_t>(new_columns) * new_rows, UNKNOWN);
     any_known = false;
+    p_map = nullptr;
     is_map_fetched = false;
-    change_count = worldChangeCount();
+    change_count = p_scene_graph->getChangeCount();
 }
 
 void BlockedCells::refresh()
 {
-    const unsigned long now = worldChangeCount();
+    // Another search may have had the map drawn for its own box since the last step.
+    if (p_map && p_map->getDrawCount() != map_draw_count)
+    {
+        is_map_fetched = false;
+    }
+    const unsigned long now = p_scene_graph->getChangeCount();
     if (now == change_count)
     {
         return;
@@ -56,8 +54,7 @@ void BlockedCells::refresh()
 unsigned char BlockedCells::decide(std::size_t cell, int x, int y)
 {
     any_known = true;
-    // Another search may have had the map drawn for its own box in the meantime.
-    if (!is_map_fetched || (p_map && p_map->getDrawCount() != map_draw_count))
+    if (!is_map_fetched)
     {
         fetchMap();
     }
@@ -75,7 +72,7 @@ unsigned char BlockedCells::decide(std::size_t cell, int x, int y)
     {
         return askWorld(x, y);
     }
-    return boxContainsPosition(p_map->getWorldBox(first), goal) ? FREE : BLOCKED;
+    return p_map->covers(first, goal_x, goal_y) ? FREE : BLOCKED;
 }
 
 void BlockedCells::fetchMap()
@@ -95,7 +92,7 @@ unsigned char BlockedCells::askWorld(int x, int y) const
         const Object* p_o = it.currentObject();
         if (p_o->getSolidness() == HARD)
         {
-            return boxContainsPosition(getWorldBox(p_o), goal) ? FREE : BLOCKED;
+            return boxContainsPosition(getWorldBox(p_o), Vector(goal_x, goal_y)) ? FREE : BLOCKED;
         }
     }
     return FREE;

@@ -12,6 +12,7 @@ namespace vl
 
 class HardCellMap;
 class Object;
+class SceneGraph;
 
 class BlockedCells
 {
@@ -19,7 +20,8 @@ public:
     /// Forgets every answer; the cells are those of a graph columns wide and rows high.
     void reset(const Object* p_new_obj, Vector new_goal, int new_columns, int new_rows);
 
-    /// Forgets the answers if the world has changed since they were given.
+    /// Forgets the answers if the world has changed since they were given; called before each
+    /// step of the search.
     void refresh();
 
     /// Whether the object is kept out of the cell: by the first hard object it would overlap
@@ -48,7 +50,9 @@ private:
     unsigned char askWorld(int x, int y) const;
 
     const Object* p_obj = nullptr;
-    Vector goal;
+    float goal_x = 0;
+    float goal_y = 0;
+    const SceneGraph* p_scene_graph = nullptr; // the world's, which counts its changes
     int columns = 0;
     int rows = 0;
     std::vector<unsigned char> answer;  // one per cell, [y * columns + x]

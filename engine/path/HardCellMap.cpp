@@ -27,8 +27,7 @@ void HardCellMap::clear()
     is_drawn = false;
     draw_count++;
     std::vector<int>().swap(first);
-    std::vector<const Object*>().swap(hard_objects);
-    std::vector<Box>().swap(world_boxes);
+    std::vector<Hard>().swap(hard);
 }
 
 // Each hard object takes the cells it overlaps that no earlier one has taken: the world's
@@ -42,8 +41,7 @@ void HardCellMap::draw(const Box& new_own, int new_columns, int new_rows)
     is_drawn = true;
     draw_count++;
     first.assign(static_cast<std::size_t>(columns) * rows, NONE);
-    hard_objects.clear();
-    world_boxes.clear();
+    hard.clear();
     const ObjectList& solids = WorldManager::getInstance().getSceneGraph().solidObjects();
     ObjectListIterator it(&solids);
     for (it.first(); !it.isDone(); it.next())
@@ -62,9 +60,10 @@ void HardCellMap::draw(const Box& new_own, int new_columns, int new_rows)
         {
             continue;
         }
-        const int index = static_cast<int>(hard_objects.size());
-        hard_objects.push_back(p_o);
-        world_boxes.push_back(box);
+        const int index = static_cast<int>(hard.size());
+        const Vector corner = box.getCorner();
+        hard.push_back(Hard{p_o, corner.getX(), corner.getY(), corner.getX() + box.getHorizontal(),
+                            corner.getY() + box.getVertical()});
         for (const int y : ys)
         {
             int* p_row = &first[static_cast<std::size_t>(y) * columns];

@@ -36,10 +36,26 @@ public:
     /// The first hard object, in collision order, that the object would overlap at the cell
     /// (y * columns + x), or NONE.
     int firstAt(std::size_t cell) const { return first[cell]; }
-    const Object* getObject(int index) const { return hard_objects[index]; }
-    const Box& getWorldBox(int index) const { return world_boxes[index]; }
+    const Object* getObject(int index) const { return hard[index].p_object; }
+
+    /// Whether the hard object's world box contains the position (x, y), as boxContainsPosition
+    /// answers: the edges are the same float sums.
+    bool covers(int index, float x, float y) const
+    {
+        const Hard& h = hard[index];
+        return h.left <= x && x <= h.right && h.top <= y && y <= h.bottom;
+    }
 
 private:
+    struct Hard
+    {
+        const Object* p_object; // compared with the searcher only, never read
+        float left;             // edges of the world box
+        float top;
+        float right;
+        float bottom;
+    };
+
     static void overlapping(float start,
                             float extent,
                             float own_start,
@@ -53,9 +69,8 @@ private:
     unsigned long change_count = 0; // the world's, when the map was drawn
     bool is_drawn = false;
     unsigned long draw_count = 0;
-    std::vector<int> first;                  // one per cell, an index into the two below
-    std::vector<const Object*> hard_objects; // compared with the searcher only, never read
-    std::vector<Box> world_boxes;
+    std::vector<int> first; // one per cell, an index into hard
+    std::vector<Hard> hard;
     std::vector<int> xs; // scratch: the columns and rows one object covers
     std::vector<int> ys;
 };

@@ -2,7 +2,8 @@
 #ifndef VL_OPEN_LIST_H
 #define VL_OPEN_LIST_H
 
-#include <memory>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace vl
@@ -16,35 +17,98 @@ public:
 
     bool isEmpty() const { return heap.empty(); }
 
-    /// Opens a cell that is not open, with its estimated cost f.
-    void push(int cell, float f);
+    /// Opens a cell that is not open, with its estimated cost f (never negative).
+    void push(int cell, float f)
+    {
+        heap.push_back(Entry{key(f, next_order++), cell});
+        siftUp(heap.size() - 1);
+    }
 
     /// Gives an open cell a new cost that is not greater than its present one.
-    void lower(int cell, float f);
+    void lower(int cell, float f)
+    {
+        const auto i = static_cast<std::size_t>(position[static_cast<std::size_t>(cell)]);
+        heap[i].key = key(f, static_cast<std::uint32_t>(~heap[i].key));
+        siftUp(i);
+    }
 
     /// Takes out the cell with the least f; among equal costs the one opened last, as a scan of
     /// the cells in opening order from the newest with a strict comparison would choose.
-    int pop();
+    int pop()
+    {
+        const int cell = heap.front().cell;
+        const Entry last = heap.back();
+        heap.pop_back();
+        if (!heap.empty())
+        {
+            siftDown(last);
+        }
+        return cell;
+    }
 
 private:
     struct Entry
     {
-        float f;
-        unsigned order; // when the cell was opened: later cells win ties
+        std::uint64_t key; // the lower the sooner out: f, then the opening order reversed
         int cell;
     };
 
-    static bool before(const Entry& a, const Entry& b)
+    // A cost that is not negative orders as its bit pattern does; below it, the complement of
+    // the opening order puts later cells first among equal costs.
+    static std::uint64_t key(float f, std::uint32_t order)
     {
-        return a.f < b.f || (a.f == b.f && a.order > b.order);
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &f, sizeof bits);
+        return (static_cast<std::uint64_t>(bits) << 32) | static_cast<std::uint32_t>(~order);
     }
-    void siftUp(std::size_t i);
-    void siftDown(std::size_t i);
-    void place(std::size_t i, const Entry& entry);
+
+    // Defined here so that the search's loop can have them inlined.
+    void siftUp(std::size_t i)
+    {
+        const Entry entry = heap[i];
+        while (i > 0)
+        {
+            const std::size_t parent = (i - 1) / 2;
+            if (heap[parent].key <= entry.key)
+            {
+                break;
+            }
+            place(i, heap[parent]);
+            i = parent;
+        }
+        place(i, entry);
+    }
+
+    // Puts the entry where the root was and moves it down to its place.
+    void siftDown(const Entry& entry)
+    {
+        const std::size_t count = heap.size();
+        std::size_t i = 0;
+        for (std::size_t child = 1; child < count; child = 2 * i + 1)
+        {
+            if (child + 1 < count && heap[child + 1].key < heap[child].key)
+            {
+                child++;
+            }
+            if (entry.key <= heap[child].key)
+            {
+                break;
+            }
+            place(i, heap[child]);
+            i = child;
+        }
+        place(i, entry);
+    }
+
+    void place(std::size_t i, const Entry& entry)
+    {
+        heap[i] = entry;
+        position[static_cast<std::size_t>(entry.cell)] = static_cast<int>(i);
+    }
 
     std::vector<Entry> heap;
-    std::unique_ptr<int[]> position; // heap index of each open cell; unset for the others
-    unsigned next_order = 0;
+    std::vector<int> position; // heap index of each open cell; unset for the others
+    std::uint32_t next_order = 0;
 };
 
 } // namespace vl

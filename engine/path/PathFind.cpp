@@ -6,6 +6,7 @@
 #include "Object.h"
 #include "ObjectListIterator.h"
 #include "PathManager.h"
+#include "SearchGraph.h"
 #include "WorldManager.h"
 
 #include <algorithm>
@@ -65,11 +66,7 @@ PathFind::PathFind(Object* p_new_obj, Vector new_goal, Object* p_new_target)
     , goal{0, 0}
     , columns(0)
     , rows(0)
-    , state()
-    , g()
-    , parent()
-    , open_list()
-    , blocked()
+    , graph()
     , found(false)
     , ended(false)
     , obj_id(p_new_obj ? p_new_obj->getId() : 0)
@@ -90,18 +87,18 @@ PathFind::PathFind(Object* p_new_obj, Vector new_goal, Object* p_new_target)
     {
         log.writeLog("PathFind::PathFind(): Error! Start (%g,%g) of object %d outside the world.",
                      position.getX(), position.getY(), obj_id);
-        state.clear();
+        releaseGraph();
         return;
     }
     if (!toCell(new_goal, goal))
     {
         log.writeLog("PathFind::PathFind(): Error! Goal (%g,%g) of object %d outside the world.",
                      new_goal.getX(), new_goal.getY(), obj_id);
-        state.clear();
+        releaseGraph();
         return;
     }
-    g[indexOf(start)] = 0;
-    blocked.reset(p_obj, cellPosition(goal), columns, rows);
+    graph->g[static_cast<std::size_t>(indexOf(start))] = 0;
+    graph->blocked.reset(p_obj, cellPosition(goal), columns, rows);
 }
 
 PathFind::~PathFind()
@@ -112,6 +109,7 @@ PathFind::~PathFind()
         LogManager::getInstance().writeLog(
             "PathFind::~PathFind(): Search of object %d abandoned before it ended.", obj_id);
     }
+    releaseGraph();
 }
 
 bool PathFind::allocateGraph()
@@ -129,12 +127,17 @@ bool PathFind::allocateGraph()
     }
     columns = static_cast<int>(new_columns);
     rows = static_cast<int>(new_rows);
-    const std::size_t cells = static_cast<std::size_t>(columns) * rows;
-    state.assign(cells, 0);
-    g.reset(new float[cells]);
-    parent.reset(new unsigned char[cells]);
-    open_list.reset(static_cast<int>(cells));
+    graph = PathManager::getInstance().takeGraph();
+    graph->reset(columns * rows);
     return true;
+}
+
+void PathFind::releaseGraph()
+{
+    if (graph)
+    {
+        PathManager::getInstance().keepGraph(std::move(graph));
+    }
 }
 
 // The nearest cell to the position, if that cell is in the graph.
@@ -152,15 +155,15 @@ bool PathFind::toCell(Vector position, Cell& cell) const
 
 int PathFind::cycleOnce()
 {
-    if (state.empty())
+    if (!graph)
     {
         LogManager::getInstance().writeLog(
             "PathFind::cycleOnce(): node graph not allocated.  Cannot find path.");
         return end(NOT_FOUND);
     }
-    blocked.refresh();
+    graph->blocked.refresh();
     const Cell current = takeCurrent();
-    state[indexOf(current)] = CLOSED;
+    graph->state[static_cast<std::size_t>(indexOf(current))] = CLOSED;
     if (current == goal)
     {
         found = true;
@@ -176,16 +179,16 @@ int PathFind::cycleOnce()
         return end(FOUND);
     }
     expand(current);
-    return open_list.isEmpty() ? end(NOT_FOUND) : SEARCHING;
+    return graph->open_list.isEmpty() ? end(NOT_FOUND) : SEARCHING;
 }
 
 PathFind::Cell PathFind::takeCurrent()
 {
-    if (open_list.isEmpty())
+    if (graph->open_list.isEmpty())
     {
         return start;
     }
-    const int index = open_list.pop();
+    const int index = graph->open_list.pop();
     return Cell{index % columns, index / columns};
 }
 
@@ -195,6 +198,12 @@ void PathFind::expand(Cell current)
     const Box boundary = WorldManager::getInstance().getBoundary();
     const int max_x = std::min(columns, clampedCells(boundary.getHorizontal()));
     const int max_y = std::min(rows, clampedCells(boundary.getVertical()));
+    // Plain pointers, so that storing a cell's state does not make the compiler fetch them again.
+    unsigned char* const state = graph->state.data();
+    float* const g = graph->g.data();
+    unsigned char* const parent = graph->parent.data();
+    BlockedCells& blocked = graph->blocked;
+    OpenList& open_list = graph->open_list;
     const float current_g = g[indexOf(current)];
     for (int dy = -1; dy <= 1; dy++)
     {
@@ -263,7 +272,7 @@ Path PathFind::getPath() const
     for (Cell cell = goal; !(cell == start);)
     {
         points.push_back(cellPosition(cell));
-        const int step = parent[indexOf(cell)];
+        const int step = graph->parent[static_cast<std::size_t>(indexOf(cell))];
         cell = Cell{cell.x - (step % 3 - 1), cell.y - (step / 3 - 1)};
     }
     points.push_back(cellPosition(start));

@@ -2,21 +2,19 @@
 #ifndef VL_PATH_FIND_H
 #define VL_PATH_FIND_H
 
-#include "BlockedCells.h"
 #include "EventPath.h" // PathResult
-#include "OpenList.h"
 #include "Path.h"
 #include "PathSearch.h"
 #include "Vector.h"
 
 #include <memory>
-#include <vector>
 
 namespace vl
 {
 
 class Object;
 class ObjectList;
+struct SearchGraph;
 
 class PathFind : public PathSearch
 {
@@ -53,6 +51,7 @@ private:
     };
 
     bool allocateGraph();
+    void releaseGraph();
     bool toCell(Vector position, Cell& cell) const;
     Cell takeCurrent();
     void expand(Cell current);
@@ -64,15 +63,9 @@ private:
     Object* p_target;
     Cell start;
     Cell goal;
-    // The graph, one entry per cell of the boundary at creation, [y * columns + x]; entries of
-    // g and parent are read only after they have been set.
-    int columns;
+    int columns; // of the graph: the boundary's whole cells at creation
     int rows;
-    std::vector<unsigned char> state;        // OPEN and CLOSED bits
-    std::unique_ptr<float[]> g;              // cost from the start along the best known way
-    std::unique_ptr<unsigned char[]> parent; // step taken into the cell, (dy + 1) * 3 + dx + 1
-    OpenList open_list;
-    BlockedCells blocked;
+    std::unique_ptr<SearchGraph> graph; // null when the search cannot run
     bool found;
     bool ended;    // a step has returned FOUND or NOT_FOUND
     int obj_id;    // kept for messages written while the object is being destroyed

@@ -7,6 +7,7 @@
 #include "LoopState.h"
 #include "Object.h"
 #include "PathFind.h"
+#include "SearchGraph.h"
 #include "WorldManager.h"
 
 #include <algorithm>
@@ -14,13 +15,24 @@
 namespace vl
 {
 
+namespace
+{
+
+// Enough for the searches a game keeps running at once, each replaced by a new one in turn.
+const std::size_t MAX_SPARE_GRAPHS = 4;
+
+} // namespace
+
 PathManager::PathManager()
     : path_list()
     , hard_cell_maps()
+    , spare_graphs()
     , max_time(0)
 {
     setType("PathManager");
 }
+
+PathManager::~PathManager() = default;
 
 PathManager& PathManager::getInstance()
 {
@@ -36,6 +48,7 @@ int PathManager::startUp()
     }
     path_list.clear();
     hard_cell_maps.clear();
+    spare_graphs.clear();
     max_time = LoopState::getInstance().frame_time / 10;
     Manager::startUp();
     LogManager::getInstance().writeLog(5, "PathManager::startUp(): successfully started.");
@@ -46,6 +59,7 @@ void PathManager::shutDown()
 {
     Manager::shutDown();
     hard_cell_maps.clear();
+    spare_graphs.clear();
     LogManager::getInstance().writeLog(5, "PathManager::shutDown(): successfully stopped.");
 }
 
@@ -123,6 +137,25 @@ int PathManager::findPath(Object* p_obj, Vector goal, Object* p_target)
 HardCellMapCache& PathManager::getHardCellMaps()
 {
     return hard_cell_maps;
+}
+
+std::unique_ptr<SearchGraph> PathManager::takeGraph()
+{
+    if (spare_graphs.empty())
+    {
+        return std::make_unique<SearchGraph>();
+    }
+    std::unique_ptr<SearchGraph> graph = std::move(spare_graphs.back());
+    spare_graphs.pop_back();
+    return graph;
+}
+
+void PathManager::keepGraph(std::unique_ptr<SearchGraph> graph)
+{
+    if (isStarted() && spare_graphs.size() < MAX_SPARE_GRAPHS)
+    {
+        spare_graphs.push_back(std::move(graph));
+    }
 }
 
 int PathManager::removePath(PathFind* p_path_find)

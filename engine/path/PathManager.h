@@ -6,6 +6,7 @@
 #include "Manager.h"
 #include "Vector.h"
 
+#include <memory>
 #include <vector>
 
 namespace vl
@@ -13,6 +14,7 @@ namespace vl
 
 class Object;
 class PathFind;
+struct SearchGraph;
 
 class PathManager : public Manager
 {
@@ -42,8 +44,15 @@ public:
     /// Where searches find the hard objects of the world, cell by cell.
     HardCellMapCache& getHardCellMaps();
 
+    /// Memory for a search: a graph a finished search left, or a new one.
+    std::unique_ptr<SearchGraph> takeGraph();
+
+    /// Keeps a finished search's graph for the next search (a few at most, none while stopped).
+    void keepGraph(std::unique_ptr<SearchGraph> graph);
+
 private:
     PathManager();
+    ~PathManager() override;
     PathManager(const PathManager&) = delete;
     void operator=(const PathManager&) = delete;
 
@@ -51,6 +60,7 @@ private:
 
     std::vector<PathFind*> path_list; // worked on in order; not owned
     HardCellMapCache hard_cell_maps;  // shared by the searches
+    std::vector<std::unique_ptr<SearchGraph>> spare_graphs;
     int max_time;                     // least milliseconds a cycle may spend
 };
 
