@@ -245,13 +245,16 @@ private:
     vl::Vector goal;
 };
 
-// libtcod's A* on the same map, with diagonal cost 1.41.
+// libtcod's A* on the same map, with diagonal cost 1.41. Its path object is made once and
+// computed again for each run, as the engine's searches reuse their memory: neither then depends
+// on how the allocator happens to hand out memory.
 class LibtcodSearch
 {
 public:
     explicit LibtcodSearch(const BenchMap& new_map)
         : map(new_map)
         , p_map(TCOD_map_new(map.width, map.height))
+        , p_path(nullptr)
     {
         TCOD_map_clear(p_map, true, true);
         for (const Cell& wall : map.walls)
@@ -261,9 +264,14 @@ public:
                 TCOD_map_set_properties(p_map, wall.first, wall.second, false, false);
             }
         }
+        p_path = TCOD_path_new_using_map(p_map, 1.41f);
     }
 
-    ~LibtcodSearch() { TCOD_map_delete(p_map); }
+    ~LibtcodSearch()
+    {
+        TCOD_path_delete(p_path);
+        TCOD_map_delete(p_map);
+    }
 
     LibtcodSearch(const LibtcodSearch&) = delete;
     void operator=(const LibtcodSearch&) = delete;
@@ -271,17 +279,16 @@ public:
     Outcome run()
     {
         Outcome outcome;
-        TCOD_path_t p_path = TCOD_path_new_using_map(p_map, 1.41f);
         const bool found = TCOD_path_compute(p_path, map.start.first, map.start.second,
                                              map.goal.first, map.goal.second);
         outcome.points = found ? TCOD_path_size(p_path) + 1 : 0; // its path leaves the start out
-        TCOD_path_delete(p_path);
         return outcome;
     }
 
 private:
     const BenchMap& map;
     TCOD_Map* p_map;
+    TCOD_path_t p_path;
 };
 
 // The machine's load while the figures were taken, as /proc/loadavg gives it.

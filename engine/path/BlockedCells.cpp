@@ -68,11 +68,13 @@ unsigned char BlockedCells::decide(std::size_t cell, int x, int y)
         return FREE;
     }
     // The world leaves the searcher out of its own collisions; the map does not.
-    if (p_map->getObject(first) == p_obj)
+    if (first == own_index)
     {
         return askWorld(x, y);
     }
-    return p_map->covers(first, goal_x, goal_y) ? FREE : BLOCKED;
+    const bool covers_goal =
+        std::find(goal_covers.begin(), goal_covers.end(), first) != goal_covers.end();
+    return covers_goal ? FREE : BLOCKED;
 }
 
 void BlockedCells::fetchMap()
@@ -80,6 +82,12 @@ void BlockedCells::fetchMap()
     p_map = PathManager::getInstance().getHardCellMaps().get(p_obj->getBox(), columns, rows);
     map_draw_count = p_map ? p_map->getDrawCount() : 0;
     is_map_fetched = true;
+    if (p_map)
+    {
+        // Only hard objects are in the map.
+        own_index = p_obj->getSolidness() == HARD ? p_map->indexOf(p_obj) : HardCellMap::NONE;
+        p_map->coveringCell(static_cast<int>(goal_x), static_cast<int>(goal_y), goal_covers);
+    }
 }
 
 unsigned char BlockedCells::askWorld(int x, int y) const

@@ -59,6 +59,8 @@ private:
     bool any_known = false;             // some answer is not UNKNOWN
     const HardCellMap* p_map = nullptr; // the map of hard cells in use; null: ask the world
     unsigned long map_draw_count = 0;   // the map's, when it was fetched
+    int own_index = -1;                 // the object's in the map, or HardCellMap::NONE
+    std::vector<int> goal_covers;       // the map's objects whose boxes contain the goal
     bool is_map_fetched = false;        // since the answers were last forgotten
     unsigned long change_count = 0;     // the world's, when the answers were given
 };

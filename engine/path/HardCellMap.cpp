@@ -27,7 +27,9 @@ void HardCellMap::clear()
     is_drawn = false;
     draw_count++;
     std::vector<int>().swap(first);
-    std::vector<Hard>().swap(hard);
+    std::vector<const Object*>().swap(hard_objects);
+    std::vector<int>().swap(first_cover);
+    std::vector<Cover>().swap(covers);
 }
 
 // Each hard object takes the cells it overlaps that no earlier one has taken: the world's
@@ -41,7 +43,9 @@ void HardCellMap::draw(const Box& new_own, int new_columns, int new_rows)
     is_drawn = true;
     draw_count++;
     first.assign(static_cast<std::size_t>(columns) * rows, NONE);
-    hard.clear();
+    hard_objects.clear();
+    first_cover.assign(first.size(), NONE);
+    covers.clear();
     const ObjectList& solids = WorldManager::getInstance().getSceneGraph().solidObjects();
     ObjectListIterator it(&solids);
     for (it.first(); !it.isDone(); it.next())
@@ -60,10 +64,9 @@ void HardCellMap::draw(const Box& new_own, int new_columns, int new_rows)
         {
             continue;
         }
-        const int index = static_cast<int>(hard.size());
-        const Vector corner = box.getCorner();
-        hard.push_back(Hard{p_o, corner.getX(), corner.getY(), corner.getX() + box.getHorizontal(),
-                            corner.getY() + box.getVertical()});
+        const int index = static_cast<int>(hard_objects.size());
+        hard_objects.push_back(p_o);
+        addCovers(index, box);
         for (const int y : ys)
         {
             int* p_row = &first[static_cast<std::size_t>(y) * columns];
@@ -75,6 +78,50 @@ void HardCellMap::draw(const Box& new_own, int new_columns, int new_rows)
                 }
             }
         }
+    }
+}
+
+// Lists the object under each cell position its box contains: the whole numbers from the
+// lower edge up to the upper one (the same float sums boxContainsPosition compares with).
+void HardCellMap::addCovers(int index, const Box& box)
+{
+    const Vector corner = box.getCorner();
+    const float left = corner.getX();
+    const float top = corner.getY();
+    const float right = left + box.getHorizontal();
+    const float bottom = top + box.getVertical();
+    const double low_x = std::max(std::ceil(static_cast<double>(left)), 0.0);
+    const double high_x = std::min(std::floor(static_cast<double>(right)), columns - 1.0);
+    const double low_y = std::max(std::ceil(static_cast<double>(top)), 0.0);
+    const double high_y = std::min(std::floor(static_cast<double>(bottom)), rows - 1.0);
+    if (!(low_x <= high_x && low_y <= high_y))
+    {
+        return;
+    }
+    for (int y = static_cast<int>(low_y); y <= static_cast<int>(high_y); y++)
+    {
+        for (int x = static_cast<int>(low_x); x <= static_cast<int>(high_x); x++)
+        {
+            int& head = first_cover[static_cast<std::size_t>(y) * columns + x];
+            covers.push_back(Cover{index, head});
+            head = static_cast<int>(covers.size()) - 1;
+        }
+    }
+}
+
+int HardCellMap::indexOf(const Object* p_o) const
+{
+    const auto found = std::find(hard_objects.begin(), hard_objects.end(), p_o);
+    return found == hard_objects.end() ? NONE : static_cast<int>(found - hard_objects.begin());
+}
+
+void HardCellMap::coveringCell(int x, int y, std::vector<int>& indices) const
+{
+    indices.clear();
+    for (int c = first_cover[static_cast<std::size_t>(y) * columns + x]; c != NONE;
+         c = covers[static_cast<std::size_t>(c)].next)
+    {
+        indices.push_back(covers[static_cast<std::size_t>(c)].index);
     }
 }
 

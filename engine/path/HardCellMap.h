@@ -36,26 +36,22 @@ public:
     /// The first hard object, in collision order, that the object would overlap at the cell
     /// (y * columns + x), or NONE.
     int firstAt(std::size_t cell) const { return first[cell]; }
-    const Object* getObject(int index) const { return hard[index].p_object; }
 
-    /// Whether the hard object's world box contains the position (x, y), as boxContainsPosition
-    /// answers: the edges are the same float sums.
-    bool covers(int index, float x, float y) const
-    {
-        const Hard& h = hard[index];
-        return h.left <= x && x <= h.right && h.top <= y && y <= h.bottom;
-    }
+    /// The index of the object among the hard objects of the map, or NONE.
+    int indexOf(const Object* p_o) const;
+
+    /// The hard objects whose world boxes contain the position of the cell (x, y), as
+    /// boxContainsPosition answers.
+    void coveringCell(int x, int y, std::vector<int>& indices) const;
 
 private:
-    struct Hard
+    struct Cover
     {
-        const Object* p_object; // compared with the searcher only, never read
-        float left;             // edges of the world box
-        float top;
-        float right;
-        float bottom;
+        int index; // of the hard object
+        int next;  // the next cover of the same cell, or NONE
     };
 
+    void addCovers(int index, const Box& box);
     static void overlapping(float start,
                             float extent,
                             float own_start,
@@ -69,8 +65,10 @@ private:
     unsigned long change_count = 0; // the world's, when the map was drawn
     bool is_drawn = false;
     unsigned long draw_count = 0;
-    std::vector<int> first; // one per cell, an index into hard
-    std::vector<Hard> hard;
+    std::vector<int> first;                  // one per cell, an index into hard_objects
+    std::vector<const Object*> hard_objects; // compared with the searcher only, never read
+    std::vector<int> first_cover;            // one per cell, an index into covers, or NONE
+    std::vector<Cover> covers;
     std::vector<int> xs; // scratch: the columns and rows one object covers
     std::vector<int> ys;
 };
