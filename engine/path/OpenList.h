@@ -20,16 +20,15 @@ public:
     /// Opens a cell that is not open, with its estimated cost f (never negative).
     void push(int cell, float f)
     {
-        heap.push_back(Entry{key(f, next_order++), cell});
-        siftUp(heap.size() - 1);
+        heap.emplace_back();
+        siftUp(heap.size() - 1, Entry{key(f, next_order++), cell});
     }
 
     /// Gives an open cell a new cost that is not greater than its present one.
     void lower(int cell, float f)
     {
         const auto i = static_cast<std::size_t>(position[static_cast<std::size_t>(cell)]);
-        heap[i].key = key(f, static_cast<std::uint32_t>(~heap[i].key));
-        siftUp(i);
+        siftUp(i, Entry{key(f, static_cast<std::uint32_t>(~heap[i].key)), cell});
     }
 
     /// Takes out the cell with the least f; among equal costs the one opened last, as a scan of
@@ -63,9 +62,10 @@ private:
     }
 
     // Defined here so that the search's loop can have them inlined.
-    void siftUp(std::size_t i)
+
+    // Moves the entry up from where a cell is opened or lowered to its place.
+    void siftUp(std::size_t i, const Entry& entry)
     {
-        const Entry entry = heap[i];
         while (i > 0)
         {
             const std::size_t parent = (i - 1) / 2;
@@ -100,9 +100,11 @@ private:
         place(i, entry);
     }
 
+    // Field by field: a whole-entry copy can make the processor wait for the halves just stored.
     void place(std::size_t i, const Entry& entry)
     {
-        heap[i] = entry;
+        heap[i].key = entry.key;
+        heap[i].cell = entry.cell;
         position[static_cast<std::size_t>(entry.cell)] = static_cast<int>(i);
     }
 

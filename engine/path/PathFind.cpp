@@ -232,9 +232,7 @@ void PathFind::expand(Cell current)
             {
                 continue;
             }
-            const double gx = nx - goal.x;
-            const double gy = ny - goal.y;
-            const float f = next_g + static_cast<float>(std::sqrt(gx * gx + gy * gy));
+            const float f = next_g + distanceToGoal(nx, ny);
             if (is_open)
             {
                 open_list.lower(next, f);
@@ -248,6 +246,17 @@ void PathFind::expand(Cell current)
             g[next] = next_g;
         }
     }
+}
+
+// The straight-line distance, as the root of the double rounded to float. Below 2^24 the float
+// root of the (then exact) float square is the same number, and quicker.
+float PathFind::distanceToGoal(int x, int y) const
+{
+    const double dx = x - goal.x;
+    const double dy = y - goal.y;
+    const double square = dx * dx + dy * dy;
+    return square < 16777216.0 ? std::sqrt(static_cast<float>(square))
+                               : static_cast<float>(std::sqrt(square));
 }
 
 int PathFind::end(int result)

@@ -55,6 +55,7 @@ private:
     bool toCell(Vector position, Cell& cell) const;
     Cell takeCurrent();
     void expand(Cell current);
+    float distanceToGoal(int x, int y) const;
     int end(int result);
     int indexOf(Cell cell) const { return cell.y * columns + cell.x; }
     static Vector cellPosition(Cell cell);
