@@ -79,25 +79,23 @@ private:
         place(i, entry);
     }
 
-    // Puts the entry where the root was and moves it down to its place.
+    // Puts the entry where the root was: down the lesser children to the bottom, then up to the
+    // entry's place. The entry came from the bottom, so it seldom climbs far, and choosing a
+    // child on the way down takes no branch the processor must guess.
     void siftDown(const Entry& entry)
     {
         const std::size_t count = heap.size();
         std::size_t i = 0;
         for (std::size_t child = 1; child < count; child = 2 * i + 1)
         {
-            if (child + 1 < count && heap[child + 1].key < heap[child].key)
+            if (child + 1 < count)
             {
-                child++;
-            }
-            if (entry.key <= heap[child].key)
-            {
-                break;
+                child += heap[child + 1].key < heap[child].key ? 1 : 0;
             }
             place(i, heap[child]);
             i = child;
         }
-        place(i, entry);
+        siftUp(i, entry);
     }
 
     // Field by field: a whole-entry copy can make the processor wait for the halves just stored.
