@@ -10,6 +10,7 @@ namespace vl
 class Clock
 {
 public:
+    /// Starts timing at construction.
     Clock();
 
     /// Microseconds since construction or the previous delta(); restarts the clock.

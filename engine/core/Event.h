@@ -14,9 +14,11 @@ inline const std::string VIEW_EVENT = "vl-view";
 class Event
 {
 public:
+    /// A new event's type is UNDEFINED_EVENT until setType.
     Event();
     virtual ~Event();
 
+    /// The type name receivers compare (e.g. STEP_EVENT or a game's own name).
     void setType(std::string new_type);
     std::string getType() const;
 

@@ -99,10 +99,14 @@ enum Key : int
 class EventKeyboard : public Event
 {
 public:
+    /// With UNDEFINED_KEY and UNDEFINED_KEYBOARD_ACTION until set.
     EventKeyboard();
 
+    /// The key the event is about.
     virtual void setKey(Key new_key);
     virtual Key getKey() const;
+
+    /// Whether the key was pressed, released or is held.
     virtual void setKeyboardAction(KeyboardAction new_action);
     virtual KeyboardAction getKeyboardAction() const;
 

@@ -29,12 +29,18 @@ enum MouseButton : int
 class EventMouse : public Event
 {
 public:
+    /// With undefined action and button at (0,0) until set.
     EventMouse();
 
+    /// Whether a button was clicked or is held, or the pointer moved.
     void setMouseAction(MouseAction new_action);
     MouseAction getMouseAction() const;
+
+    /// The button clicked or held (UNDEFINED_MOUSE_BUTTON for a move).
     void setMouseButton(MouseButton new_button);
     MouseButton getMouseButton() const;
+
+    /// The pointer's position in window cells, not shifted by the view.
     void setMousePosition(Vector new_position);
     Vector getMousePosition() const;
 

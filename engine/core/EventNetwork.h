@@ -24,13 +24,20 @@ enum NetworkLabel : int
 class EventNetwork : public Event
 {
 public:
+    /// With the given label (checked as setLabel does), socket index -1 and 0 bytes.
     explicit EventNetwork(NetworkLabel init_label);
 
     /// Stores the label; one outside -1..3 is logged and becomes UNDEFINED_NETWORK_LABEL.
     void setLabel(NetworkLabel new_label);
+
+    /// What happened: ACCEPT, CLOSE or DATA.
     NetworkLabel getLabel() const;
+
+    /// The connection's index in the network manager's list.
     void setSocketIndex(int new_socket_index);
     int getSocketIndex() const;
+
+    /// For DATA, the length of the whole message waiting to be received.
     void setBytes(int new_bytes);
     int getBytes() const;
 

@@ -20,10 +20,14 @@ enum PathResult : int
 class EventPath : public Event
 {
 public:
+    /// NOT_FOUND with an empty path until set.
     EventPath();
 
+    /// The search's outcome, a PathResult value.
     void setResult(int new_result);
     int getResult() const;
+
+    /// The cells found from start to goal; empty unless FOUND.
     void setPath(Path new_path);
     Path getPath() const;
 

@@ -12,8 +12,10 @@ inline const std::string STEP_EVENT = "vl-step";
 class EventStep : public Event
 {
 public:
+    /// The step event of frame init_step_count.
     explicit EventStep(int init_step_count = 0);
 
+    /// The game loop's frame number, counted from 0 at run().
     void setStepCount(int new_step_count);
     int getStepCount() const;
 

@@ -11,7 +11,10 @@ class ObjectListIterator;
 class ObjectList
 {
 public:
+    /// An empty list with room for one entry.
     ObjectList();
+
+    /// Copies hold the same pointers; the objects themselves are never copied or deleted.
     ObjectList(const ObjectList& other);
     ObjectList& operator=(const ObjectList& other);
     ~ObjectList();
@@ -22,8 +25,13 @@ public:
     /// Removes the first entry equal to p, keeping the order of the rest; -1 if absent.
     int remove(Object* p);
 
+    /// Empties the list (keeping its storage); the objects are not deleted.
     void clear();
+
+    /// True when the list holds no entries.
     bool isEmpty() const;
+
+    /// The number of entries in use, and how many the storage holds before it grows.
     int getCount() const;
     int getMaxCount() const;
 
