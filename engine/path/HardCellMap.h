@@ -22,6 +22,8 @@ public:
     /// Whether the map was drawn for an object of the box over cells 0..columns - 1 by
     /// 0..rows - 1, in the world as it is now.
     bool isFor(const Box& new_own, int new_columns, int new_rows) const;
+
+    /// Whether the map has been drawn and the world has not changed since.
     bool isCurrent() const;
 
     /// Draws the map for an object of the box over cells 0..columns - 1 by 0..rows - 1.

@@ -35,6 +35,7 @@ public:
     /// The cells from the start to the goal, or an empty path while not found.
     Path getPath() const;
 
+    /// The object searching and the object sought (null without a target).
     Object* getObject() const;
     Object* getTarget() const;
 

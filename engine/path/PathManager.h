@@ -19,6 +19,7 @@ struct SearchGraph;
 class PathManager : public Manager
 {
 public:
+    /// The one path manager.
     static PathManager& getInstance();
 
     /// Empties the list and takes a tenth of the frame time as the least time per cycle.
