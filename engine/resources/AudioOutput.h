@@ -10,6 +10,7 @@ namespace vl
 class AudioOutput
 {
 protected:
+    /// Chooses the audio output (once per process) before the derived class's sounds open.
     AudioOutput();
 
 public:

@@ -14,6 +14,7 @@ namespace vl
 class Music : private AudioOutput
 {
 public:
+    /// Labelled "[Undefined]" and with no file until loadMusic.
     Music();
 
     Music(const Music&) = delete;
@@ -22,14 +23,18 @@ public:
     /// Opens the file for streaming; 0 on success, -1 when it cannot be read.
     int loadMusic(std::string filename);
 
+    /// The name the resource manager finds the music by.
     void setLabel(std::string new_label);
     std::string getLabel() const;
 
     /// Plays from where it was paused, or from the start; loops by default, as music does.
     void play(bool loop = true);
+
+    /// Stops (back to the start) or pauses the music, if it plays.
     void stop();
     void pause();
 
+    /// Whether it is stopped, paused or playing, and whether it loops.
     sf::SoundSource::Status getStatus() const;
     bool getLoop() const;
 

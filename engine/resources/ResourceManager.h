@@ -19,8 +19,10 @@ const int MAX_MUSICS = 50;
 class ResourceManager : public Manager
 {
 public:
+    /// The one resource manager.
     static ResourceManager& getInstance();
 
+    /// Starts with no resources loaded; -1 if already started.
     int startUp() override;
 
     /// Deletes the sprites and stops every sound and music; the sound and music objects stay.
@@ -32,6 +34,7 @@ public:
     /// The first sprite loaded with this label, or null.
     Sprite* getSprite(std::string label) const;
 
+    /// Loads a sound file and stores it under label; 0, or -1 when full or unreadable.
     int loadSound(std::string filename, std::string label);
 
     /// The first sound loaded with this label, or null.
