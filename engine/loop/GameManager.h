@@ -12,6 +12,7 @@ inline const float VL_VERSION = 4.17f;
 class GameManager : public Manager
 {
 public:
+    /// The one game manager.
     static GameManager& getInstance();
 
     /// Reads the configuration and starts the managers in order; -1 at the first failure.
@@ -23,11 +24,17 @@ public:
     /// Runs frames until game over is set; each frame lasts frame_time milliseconds.
     void run();
 
+    /// Only "vl-step" events may be registered with the game manager.
     bool isValid(std::string event_type) const override;
 
+    /// Setting game over ends run() after the current frame.
     void setGameOver(bool new_game_over = true);
     bool getGameOver() const;
+
+    /// The target length of a frame in milliseconds, from the configuration.
     int getFrameTime() const;
+
+    /// The number of frames run() has completed.
     int getStepCount() const;
 
 private:
