@@ -31,6 +31,7 @@ public:
     Connection(const Connection&) = delete;
     void operator=(const Connection&) = delete;
 
+    /// The socket's descriptor (owned by the connection until close()).
     int getSocket() const;
 
     /// Reads from the socket until target bytes are held or nothing more waits; never blocks.
@@ -45,6 +46,7 @@ public:
     /// Bytes held, plus bytes still waiting on the socket; -1 when the socket cannot say.
     int countWaiting() const;
 
+    /// Bytes received from the socket and not yet taken.
     int getHeld() const;
 
     /// The length prefix of the first held message (needs PREFIX_BYTES held).
@@ -78,6 +80,8 @@ public:
 
     /// Marks the connection for closing at the next poll (something went wrong with it).
     void doom();
+
+    /// Whether doom() has marked the connection for closing.
     bool isDoomed() const;
 
     /// Closes the socket; the result of the system call.

@@ -13,6 +13,7 @@ namespace vl
 class ConnectionList
 {
 public:
+    /// The number of connections in the list.
     int getCount() const;
 
     /// The connection at index, or null when the index is out of range (negative ones too).

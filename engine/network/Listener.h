@@ -10,6 +10,7 @@ namespace vl
 class Listener
 {
 public:
+    /// Not listening until open().
     Listener();
 
     /// Closes the socket if it is open.
@@ -25,6 +26,7 @@ public:
     /// Stops listening, freeing the port.
     void close();
 
+    /// Whether a socket is listening.
     bool isOpen() const;
 
     /// The port listened on, or -1.

@@ -19,6 +19,7 @@ inline const std::string DEFAULT_PORT = "9876";
 class NetworkManager : public Manager
 {
 public:
+    /// The one network manager.
     static NetworkManager& getInstance();
 
     /// Reads max_message_size, max_send_queue, max_sockets and idle_timeout from the
@@ -28,6 +29,7 @@ public:
     /// Closes every connection (a CLOSE event each, always at index 0) and the listening socket.
     void shutDown() override;
 
+    /// Whether the event type is one of the network events; other types are logged.
     bool isValid(std::string event_type) const override;
 
     /// Listens on the port (all interfaces, or only the given address); 0, or -1.
@@ -39,10 +41,15 @@ public:
     /// Connects to a server; the new connection's index, or -1.
     int connect(std::string host, std::string port = DEFAULT_PORT);
 
+    /// Whether a port is being listened on, and how many connections are open.
     bool isServer() const;
     int getNumConnections() const;
+
+    /// Most connections kept open at once (the key max_sockets; 1 by default).
     void setMaxSockets(int new_max_sockets);
     int getMaxSockets() const;
+
+    /// Longest message accepted and most bytes a connection's send queue may hold.
     int getMaxMessageSize() const;
     int getMaxSendQueue() const;
 
