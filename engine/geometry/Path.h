@@ -12,8 +12,10 @@ namespace vl
 class Path
 {
 public:
+    /// No points, index 0.
     Path();
 
+    /// The index of the current point.
     int getIndex() const;
 
     /// Sets the index if it names a point; -1 and no change otherwise.
@@ -22,13 +24,16 @@ public:
     /// The point at the index, or (0,0) when the index names none.
     Vector getCurrent() const;
 
+    /// True once the index is past the last point (always for an empty path).
     bool isAtEnd() const;
 
-    /// Advances the index, never past the number of points.
+    /// Advances the index, never past the number of points; a copy of the path afterwards.
     Path next();
 
     /// Replaces the points and keeps the index.
     void setPoints(const std::vector<Vector>& new_points);
+
+    /// The points in order, and how many there are.
     const std::vector<Vector>& getPoints() const;
     int getCount() const;
 
