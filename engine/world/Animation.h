@@ -19,14 +19,22 @@ public:
 
     /// Takes the sprite's label as name (when not null) and restarts at frame 0.
     void setSprite(Sprite* p_new_sprite);
+
+    /// The sprite shown (null if none), shared with the resource manager.
     Sprite* getSprite() const;
+
+    /// The sprite's label, kept for serializing.
     void setName(std::string new_name);
     std::string getName() const;
+
+    /// The frame shown, counted from 0.
     void setIndex(int new_index);
     int getIndex() const;
 
-    /// -1 freezes the animation on its current frame.
+    /// Game frames shown so far of the current frame; -1 freezes the animation on it.
     void setSlowdownCount(int new_slowdown_count);
+
+    /// Game frames the current frame has been shown so far.
     int getSlowdownCount() const;
 
     /// Draws the current frame, then advances (also when drawing failed);
@@ -36,6 +44,7 @@ public:
     /// The sprite's extent centred on the origin; a just-under-one-cell box without a sprite.
     Box getBox() const;
 
+    /// Whether a field changed since the last serialization.
     bool isModified() const;
 
     /// The sprite name, index and slowdown count as "key:value," text, when selected ("ALL",

@@ -22,8 +22,10 @@ Box getWorldBox(const Object* p_o);
 /// The object's box placed at where.
 Box getWorldBox(const Object* p_o, Vector where);
 
+/// The straight-line distance between two positions.
 float distance(Vector a, Vector b);
 
+/// Whether min <= value <= max.
 bool valueInRange(float value, float min, float max);
 
 /// A world position relative to the corner of the world manager's view.

@@ -62,7 +62,7 @@ public:
     /// Objects are deleted only by the world manager (see WorldManager::markForDelete).
     virtual ~Object();
 
-    /// Places the object without a collision test; non-finite positions are refused.
+    /// Places the object without a collision test; 0, or -1 (logged) for a non-finite one.
     virtual int setPosition(Vector new_position);
 
     /// 1 when the event was handled, 0 when not; the base handles only path events.
@@ -80,42 +80,72 @@ public:
 
     /// Whether any attribute changed since the flags were last cleared.
     virtual bool isModified() const;
+
+    /// Whether that one attribute changed since its flag was last cleared.
     virtual bool isModified(ObjectAttribute attribute) const;
 
+    /// The object's id, unique in this run.
     int getId() const;
+
+    /// The game's name for the kind of object; the world finds objects by it.
     std::string getType() const;
     void setType(std::string new_type);
 
+    /// Inactive objects are neither moved, drawn nor sent events.
     bool isActive() const;
     void setActive(bool active = true);
+
+    /// Invisible objects are not drawn; setVisible gives 0, or -1 if the world refused.
     bool isVisible() const;
     int setVisible(bool visible = true);
+
+    /// The drawing layer; setAltitude gives -1 (logged) outside 0..MAX_ALTITUDE.
     int getAltitude() const;
     int setAltitude(int new_altitude);
+
+    /// How it collides; setSolidness gives -1 (logged) for a value not a Solidness.
     Solidness getSolidness() const;
     int setSolidness(Solidness new_solidness);
+
+    /// True for HARD and SOFT objects.
     bool isSolid() const;
+
+    /// Whether SOFT objects block this one too.
     bool getNoSoft() const;
     void setNoSoft(bool new_no_soft = true);
+
+    /// Whether a HARD mover slides along HARD obstacles instead of stopping.
     bool getAvoidCollisions() const;
     void setAvoidCollisions(bool new_avoid_collisions = true);
 
+    /// The object's extent, relative to its position.
     Box getBox() const;
 
     /// Re-inserts the object into the world, so a changed box puts it at the end of its lists.
     void setBox(Box new_box);
 
-    /// Shows the resource manager's sprite with that label; the object takes the sprite's box.
+    /// Shows the sprite of that label, taking its box; 0, or -1 (logged) when not loaded.
     int setSprite(std::string sprite_label);
+
+    /// The object's position in world cells.
     Vector getPosition() const;
 
+    /// The unit vector of motion, or (0,0); set through the velocity or setDirectionTo.
     Vector getDirection() const;
+
+    /// Cells moved per frame; non-finite values are refused (logged).
     float getSpeed() const;
     void setSpeed(float new_speed);
+
+    /// Direction times speed; setting it sets both.
     Vector getVelocity() const;
     void setVelocity(Vector new_velocity);
+
+    /// Added to the velocity once per frame.
     Vector getAcceleration() const;
     void setAcceleration(Vector new_acceleration);
+
+    /// Points the direction at target, keeping the speed.
     void setDirectionTo(Vector target);
 
     /// Where the object would be after one frame.
@@ -124,12 +154,17 @@ public:
     /// Adds the acceleration to the velocity; called once per frame by the world update.
     void accelerate();
 
-    /// Registers with the manager that owns the event type; at most MAX_OBJ_EVENTS types.
+    /// Registers with the event type's manager (MAX_OBJ_EVENTS at most); 0, or -1 (logged).
     int registerInterest(std::string event_type);
+
+    /// 0, or -1 (logged) for a type that was not registered.
     int unregisterInterest(std::string event_type);
 
+    /// The path the object follows (set by a found search, or by the game).
     Path getPath() const;
     void setPath(Path new_path);
+
+    /// Whether the object steers along its path each frame.
     bool getFollowPath() const;
 
     /// Turns toward the path's current node (also when turning following off).
@@ -141,8 +176,11 @@ public:
     /// The object owns the search: it is removed from the path manager and deleted when its
     /// path event arrives or the object is destroyed.
     void setPathFind(PathSearch* p_new_path_find);
+
+    /// The search the object owns, or null.
     PathSearch* getPathFind() const;
 
+    /// Copies of the object's animation and shape.
     Animation getAnimation() const;
     Shape getShape() const;
 

@@ -10,6 +10,7 @@ namespace vl
 class PathSearch
 {
 public:
+    /// Deleting a search through its base ends it (the object owning it does this).
     virtual ~PathSearch();
 };
 

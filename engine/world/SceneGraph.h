@@ -17,16 +17,22 @@ namespace vl
 class SceneGraph
 {
 public:
+    /// Empty lists.
     SceneGraph();
 
+    /// Starts with no types; always 0.
     int startUp();
+
+    /// Empties every list (the objects are the world manager's to delete).
     void shutDown();
 
+    /// Adds the object to the lists its state calls for; -1 (logged) if one refused.
     int insertObject(Object* p_o);
 
     /// Takes the object out of every list it belongs in; -1 if any removal failed.
     int removeObject(Object* p_o);
 
+    /// Every active object, and every inactive one.
     ObjectList activeObjects() const;
     ObjectList inactiveObjects() const;
 
@@ -47,6 +53,7 @@ public:
     /// kept while it stays the same.
     unsigned long getChangeCount() const { return change_count; }
 
+    /// Moves the object between lists before its field changes; 0, or -1 if a list refused.
     int updateActive(Object* p_o, bool new_active);
     int updateVisible(Object* p_o, bool new_visible);
     int updateAltitude(Object* p_o, int new_altitude);

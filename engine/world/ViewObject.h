@@ -16,18 +16,25 @@ namespace vl
 class ViewObject : public Object
 {
 public:
+    /// A SPECTRAL object of type "ViewObject" on the top layer, showing its value.
     ViewObject();
 
+    /// Draws the text centred on the position, relative to the view's corner; 0, or -1.
     int draw() override;
 
+    /// The text shown before the value.
     void setViewString(std::string new_view_string);
     std::string getViewString() const;
+
+    /// The number shown after the string.
     void setValue(int new_value);
     int getValue() const;
 
     /// Whether the value is shown after the string.
     void setDrawValue(bool new_draw_value = true);
     bool getDrawValue() const;
+
+    /// The colour the text is drawn in.
     void setColor(Color new_color);
     Color getColor() const;
 

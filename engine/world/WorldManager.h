@@ -14,6 +14,7 @@ namespace vl
 class WorldManager : public Manager
 {
 public:
+    /// The one world manager.
     static WorldManager& getInstance();
 
     /// Game-defined event types only: step, input, collision and out events belong elsewhere.
@@ -22,6 +23,7 @@ public:
     /// The world owns the objects, so every manager's events reach them through it.
     int handOver(Object* p_o, const Event* p_event) const override;
 
+    /// Starts with an empty world, no boundary or view; -1 if already started.
     int startUp() override;
 
     /// Deletes every object that is still in the world.
@@ -29,10 +31,14 @@ public:
 
     /// Called by the Object constructor; -1 (and no insertion) while not started.
     int insertObject(Object* p_o);
+
+    /// Called by the Object destructor; 0, or -1 if it was not in the world.
     int removeObject(Object* p_o);
 
     /// The active objects, followed by the inactive ones when asked for.
     ObjectList getAllObjects(bool inactive = false) const;
+
+    /// The active objects of a type; empty for a type never seen.
     ObjectList objectsOfType(std::string type) const;
 
     /// Active solid objects other than p_o that p_o's box would overlap at where.
@@ -50,6 +56,7 @@ public:
     /// Moves the object to where (or slides it) with collision events; 0 if it moved, -1 if not.
     int moveObject(Object* p_o, Vector where);
 
+    /// The world's extent; objects leaving it get an out event.
     void setBoundary(Box new_boundary);
     Box getBoundary() const;
     /// The part of the world shown; the display keeps it, as it draws relative to it.
@@ -68,6 +75,7 @@ public:
     int setViewFollowing(Object* p_new_view_following);
     Object* getViewFollowing() const;
 
+    /// The lists the world keeps its objects in.
     SceneGraph& getSceneGraph();
 
 private:
