@@ -21,6 +21,7 @@ const int DEFAULT_KEY_REPEAT_DELAY_MS = 700;
 class HeldKeyTracker
 {
 public:
+    /// No keys down, with the default release time and repeat delay.
     HeldKeyTracker();
 
     /// Sets the two times in milliseconds (the repeat delay is at least the release time).

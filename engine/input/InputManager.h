@@ -29,6 +29,7 @@ namespace vl
 class InputManager : public Manager
 {
 public:
+    /// The one input manager.
     static InputManager& getInstance();
 
     /// Turns key repeat off on the window and opens the recorded-input files; 0 or -1.
@@ -37,6 +38,7 @@ public:
     /// Turns key repeat back on and closes the recorded-input files.
     void shutDown() override;
 
+    /// Only keyboard and mouse events may be registered with the input manager.
     bool isValid(std::string event_type) const override;
 
     /// Once per frame: delivers the window's queued events, then held buttons and keys, or the

@@ -28,6 +28,7 @@ public:
     /// The line for a keyboard or mouse event delivered at the frame.
     InputRecord(int frame, const Event& event);
 
+    /// The line that ends the input at the frame.
     static InputRecord quit(int frame);
 
     /// Reads one line; returns null on success, else why the line cannot be read.
@@ -36,6 +37,7 @@ public:
     /// The line's text, without a line feed.
     std::string toLine() const;
 
+    /// The frame the event is delivered at, and whether it is a key, mouse or quit line.
     int getFrame() const;
     Kind getKind() const;
 

@@ -19,6 +19,7 @@ public:
     /// Appends the line and flushes it, so a crash keeps the input that led to it.
     void write(const InputRecord& record);
 
+    /// Closes the file, if open; isOpen tells whether one is being written.
     void close();
     bool isOpen() const;
 

@@ -13,6 +13,7 @@ namespace vl
 class InputReplayer
 {
 public:
+    /// No file open.
     InputReplayer();
 
     /// Opens a regular file for reading; -1, with a log line saying why, when it cannot.
@@ -23,11 +24,13 @@ public:
     /// Closes the file when it ends.
     bool next(int frame, InputRecord& record);
 
+    /// Closes the file and forgets a record read ahead.
     void close();
 
     /// True from open() until the file has ended or been closed.
     bool isOpen() const;
 
+    /// The file last opened.
     std::string getFileName() const;
 
 private:

@@ -35,6 +35,7 @@ public:
         int row;
     };
 
+    /// Nothing pending or dropped.
     TerminalDecoder();
 
     /// Decodes bytes, appending what they report. An escape sequence cut off at the end is

@@ -19,11 +19,14 @@ namespace vl
 class TerminalInput
 {
 public:
+    /// Not reading until open().
     TerminalInput();
 
     /// Reads from fd from now on, with the key times of the configuration
     /// (`terminal_key_release`, `terminal_repeat_delay`, in milliseconds).
     void open(int fd);
+
+    /// Stops reading (the descriptor stays open); isOpen tells whether it reads.
     void close();
     bool isOpen() const;
 
