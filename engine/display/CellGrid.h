@@ -27,6 +27,7 @@ public:
     /// Records a character; cells outside the grid are ignored.
     void setCell(int x, int y, char ch, sf::Color color);
 
+    /// The grid's size in cells.
     int getWidth() const;
     int getHeight() const;
 

@@ -41,22 +41,28 @@ const int MAX_WINDOW_CHARS = 1024;
 class DisplayManager : public Manager
 {
 public:
+    /// The one display manager.
     static DisplayManager& getInstance();
 
     /// Opens the window (none when headless); 0, or -1 with a log line saying why.
     int startUp() override;
+
+    /// Closes the window or terminal and stops capturing.
     void shutDown() override;
 
     /// Draws one character at a world position in an opaque colour over a background-coloured
     /// cell; 0, or -1 if nothing was drawn (not started, or no window and no screen capture).
     int
     drawChar(Vector world_pos, char ch, unsigned char r, unsigned char g, unsigned char b) const;
+
+    /// The same in a named colour (white for CUSTOM); -1 also when headless and not capturing.
     int drawChar(Vector world_pos, char ch, Color color) const;
 
     /// Shows what was drawn this frame and clears for the next; -1 without a window unless
     /// capturing.
     int swapBuffers();
 
+    /// The window's size in cells.
     int getHorizontal() const;
     int getVertical() const;
 
@@ -68,6 +74,8 @@ public:
     /// The world position a terminal smaller than the picture keeps in sight (the object the
     /// view follows, set by the world manager as it draws); without one, the middle.
     void setFocus(bool new_has_focus, Vector new_focus = Vector());
+
+    /// The window's size in pixels.
     int getHorizontalPixels() const;
     int getVerticalPixels() const;
 

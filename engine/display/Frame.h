@@ -15,8 +15,11 @@ class Frame
 public:
     /// The empty frame: "no frame" to every user.
     Frame();
+
+    /// A frame of width by height cells from their characters, row by row (not checked).
     Frame(int new_width, int new_height, std::string new_frame_str);
 
+    /// The frame's size in cells and its characters, row by row.
     int getWidth() const;
     int getHeight() const;
     std::string getString() const;

@@ -21,7 +21,11 @@ public:
 
     /// Accepts UNDEFINED_SHAPE to TRIANGLE; logs and keeps the old type otherwise.
     void setType(int new_type);
+
+    /// The kind of shape drawn (UNDEFINED_SHAPE: none).
     int getType() const;
+
+    /// Its fill colour, size in pixels and opacity (0 transparent ... 255 opaque).
     void setColor(Color new_color);
     Color getColor() const;
     void setSize(float new_size);

@@ -23,18 +23,29 @@ public:
 
     /// A copy of the frame, or the empty frame for a number outside 0 .. frame count - 1.
     Frame getFrame(int frame_number) const;
+
+    /// The number of frames held.
     int getFrameCount() const;
 
+    /// The frames' size in cells.
     int getWidth() const;
     void setWidth(int new_width);
     int getHeight() const;
     void setHeight(int new_height);
+
+    /// The colour the frames are drawn in.
     Color getColor() const;
     void setColor(Color new_color);
+
+    /// Game frames each frame is shown.
     int getSlowdown() const;
     void setSlowdown(int new_slowdown);
+
+    /// The character not drawn; 0 for none.
     char getTransparency() const;
     void setTransparency(char new_transparency);
+
+    /// The name the resource manager finds the sprite by.
     std::string getLabel() const;
     void setLabel(std::string new_label);
 

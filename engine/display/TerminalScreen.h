@@ -20,6 +20,7 @@ namespace vl
 class TerminalScreen
 {
 public:
+    /// Not open until open(); destroying it gives the terminal back.
     TerminalScreen();
     ~TerminalScreen();
     TerminalScreen(const TerminalScreen&) = delete;
@@ -32,6 +33,7 @@ public:
     /// Gives the terminal back as it was found.
     void close();
 
+    /// Whether the terminal is taken over, and whether it shows colours and reports the mouse.
     bool isOpen() const;
     bool hasColors() const;
     bool hasMouse() const;
