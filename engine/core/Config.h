@@ -16,6 +16,7 @@ inline const std::string WINDOW_TITLE_DEFAULT = "Vellumar";
 class Config
 {
 public:
+    /// The one configuration.
     static Config& getInstance();
 
     /// The configuration file's text without comment lines, or "" when it cannot be read.
@@ -40,20 +41,37 @@ public:
     /// many keys were unknown.
     int checkKeys() const;
 
+    /// The window's size in pixels and in cells.
     int getWindowHorizontalPixels() const;
     int getWindowVerticalPixels() const;
     int getWindowHorizontalChars() const;
     int getWindowVerticalChars() const;
+
+    /// The window's sf::Style bits and background (a Color value).
     int getWindowStyle() const;
     int getWindowBackgroundColor() const;
+
+    /// The target frame length in milliseconds.
     int getFrameTime() const;
+
+    /// The glyphs' size relative to a cell.
     float getFontScale() const;
+
+    /// The window's title and whether the mouse pointer shows over it.
     std::string getWindowTitle() const;
     bool getShowMouse() const;
+
+    /// Whether the game runs without a window.
     bool getHeadless() const;
+
+    /// The font file and the log file (the environment's VELLUMAR_LOG wins over it).
     std::string getFontFile() const;
     std::string getLogFile() const;
+
+    /// The random seed; 0 seeds from the clock.
     int getRandomSeed() const;
+
+    /// Whether the game loop starts the network manager and polls connections.
     bool getNetworking() const;
 
 private:

@@ -15,10 +15,14 @@ namespace vl
 class LogManager : public Manager
 {
 public:
+    /// The one log manager.
     static LogManager& getInstance();
     ~LogManager() override;
 
+    /// Opens the log file (VELLUMAR_LOG, else the configured one); 0, or -1 if it cannot.
     int startUp() override;
+
+    /// Closes the log files.
     void shutDown() override;
 
     /// Always written; returns the message's length, or -1 when writing failed.
@@ -27,7 +31,10 @@ public:
     /// Written only when level is at most the log level; 0 when suppressed.
     int writeLog(int level, const char* fmt, ...) const __attribute__((format(printf, 3, 4)));
 
+    /// Flushing after every line keeps the log whole when the game crashes.
     void setFlush(bool do_flush = true);
+
+    /// The highest level of message written (lower levels are more important).
     void setLogLevel(int new_level);
     int getLogLevel() const;
 

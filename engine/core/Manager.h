@@ -23,13 +23,19 @@ public:
     virtual bool isValid(std::string event_type) const;
 
     virtual ~Manager();
+
+    /// Marks the manager started (derived managers set up first); 0.
     virtual int startUp();
+
+    /// Marks the manager stopped (derived managers release first).
     virtual void shutDown();
 
+    /// The manager's name, as log lines give it; isStarted tells if it runs.
     std::string getType() const;
     void setType(std::string new_type);
     bool isStarted() const;
 
+    /// Adds the object to those the event type reaches; 0, or -1 if the type is invalid or full.
     int registerInterest(Object* p_o, std::string event_type);
     int unregisterInterest(Object* p_o, std::string event_type);
 
