@@ -14,6 +14,7 @@ namespace vl
 class Sound : private AudioOutput
 {
 public:
+    /// Labelled "[Undefined]" and silent until loadSound.
     Sound();
     ~Sound();
 
@@ -26,13 +27,17 @@ public:
     /// samples than the file holds, not enough memory for them) could not be taken.
     int loadSound(std::string filename);
 
+    /// The name the resource manager finds the sound by.
     void setLabel(std::string new_label);
     std::string getLabel() const;
 
     /// Plays from the start (restarting a sound that is playing).
     void play(bool loop = false);
+
+    /// Stops the sound if it plays.
     void stop();
 
+    /// Whether it is stopped, paused or playing, and whether it loops.
     sf::SoundSource::Status getStatus() const;
     bool getLoop() const;
 
