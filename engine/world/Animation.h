@@ -33,8 +33,6 @@ public:
 
     /// Game frames shown so far of the current frame; -1 freezes the animation on it.
     void setSlowdownCount(int new_slowdown_count);
-
-    /// Game frames the current frame has been shown so far.
     int getSlowdownCount() const;
 
     /// Draws the current frame, then advances (also when drawing failed);

@@ -157,7 +157,7 @@ public:
     /// Registers with the event type's manager (MAX_OBJ_EVENTS at most); 0, or -1 (logged).
     int registerInterest(std::string event_type);
 
-    /// 0, or -1 (logged) for a type that was not registered.
+    /// Stops the event type reaching the object; 0, or -1 (logged) if it was not registered.
     int unregisterInterest(std::string event_type);
 
     /// The path the object follows (set by a found search, or by the game).
