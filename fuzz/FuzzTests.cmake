@@ -31,6 +31,9 @@ ExternalProject_Add(vl_fuzz
     SOURCE_DIR ${PROJECT_SOURCE_DIR}/fuzz
     BINARY_DIR ${VL_FUZZ_DIR}
     CMAKE_ARGS -DCMAKE_CXX_COMPILER=${VL_FUZZ_CXX} -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        # as optimised and with as much debug information as the build that includes it
+        "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=${CMAKE_CXX_FLAGS_RELWITHDEBINFO}"
+        -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON) # the engine's sources live outside the sub-project: always let it check
 

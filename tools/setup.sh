@@ -12,12 +12,12 @@ packages=(build-essential cmake libsfml-dev libx11-dev x11-utils libncurses-dev 
 case "${1:-run}" in
 run) ;;
 test)
-    # GoogleTest; pkg-config for the installed-package test; Xvfb and xdotool for the window
-    # tests; clang and its libFuzzer runtime for the fuzz tests; libtcod, PathBench's
-    # reference; ImageMagick for tools/screenshots.sh; tmux, the terminal the terminal-play
-    # tests type into and read.
-    packages+=(libgtest-dev pkg-config xvfb xdotool clang-14 libclang-rt-14-dev libtcod-dev
-               imagemagick tmux)
+    # GoogleTest; ninja, which builds faster than make; pkg-config for the installed-package
+    # test; Xvfb and xdotool for the window tests; clang and its libFuzzer runtime for the fuzz
+    # tests; libtcod, PathBench's reference; ImageMagick for tools/screenshots.sh; tmux, the
+    # terminal the terminal-play tests type into and read.
+    packages+=(libgtest-dev ninja-build pkg-config xvfb xdotool clang-14 libclang-rt-14-dev
+               libtcod-dev imagemagick tmux)
     ;;
 *)
     echo "usage: tools/setup.sh [run|test]" >&2
