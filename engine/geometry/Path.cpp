@@ -39,13 +39,12 @@ bool Path::isAtEnd() const
     return index >= getCount();
 }
 
-Path Path::next()
+void Path::next()
 {
     if (index < getCount())
     {
         index++;
     }
-    return *this;
 }
 
 void Path::setPoints(const std::vector<Vector>& new_points)

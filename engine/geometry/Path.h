@@ -27,8 +27,9 @@ public:
     /// True once the index is past the last point (always for an empty path).
     bool isAtEnd() const;
 
-    /// Advances the index, never past the number of points; a copy of the path afterwards.
-    Path next();
+    /// Advances the index, never past the number of points. Returns nothing: a copy of the
+    /// path for every step would make walking a path quadratic.
+    void next();
 
     /// Replaces the points and keeps the index.
     void setPoints(const std::vector<Vector>& new_points);

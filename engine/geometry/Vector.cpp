@@ -1,48 +1,10 @@
-/// Vector arithmetic.
+/// Vector length and normalisation.
 #include "Vector.h"
 
 #include <cmath>
 
 namespace vl
 {
-
-Vector::Vector()
-    : x(0)
-    , y(0)
-{
-}
-
-Vector::Vector(float init_x, float init_y)
-    : x(init_x)
-    , y(init_y)
-{
-}
-
-float Vector::getX() const
-{
-    return x;
-}
-
-float Vector::getY() const
-{
-    return y;
-}
-
-void Vector::setX(float new_x)
-{
-    x = new_x;
-}
-
-void Vector::setY(float new_y)
-{
-    y = new_y;
-}
-
-void Vector::setXY(float new_x, float new_y)
-{
-    x = new_x;
-    y = new_y;
-}
 
 float Vector::getMagnitude() const
 {
@@ -58,39 +20,6 @@ void Vector::normalize()
         x = x / length;
         y = y / length;
     }
-}
-
-void Vector::scale(float s)
-{
-    x = x * s;
-    y = y * s;
-}
-
-Vector Vector::operator+(const Vector& other) const
-{
-    return Vector(x + other.x, y + other.y);
-}
-
-Vector Vector::operator-(const Vector& other) const
-{
-    return Vector(x - other.x, y - other.y);
-}
-
-Vector& Vector::operator+=(const Vector& other)
-{
-    x = x + other.x;
-    y = y + other.y;
-    return *this;
-}
-
-bool Vector::operator==(const Vector& other) const
-{
-    return x == other.x && y == other.y;
-}
-
-bool Vector::operator!=(const Vector& other) const
-{
-    return !(*this == other);
 }
 
 } // namespace vl

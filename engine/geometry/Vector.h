@@ -5,19 +5,34 @@
 namespace vl
 {
 
+// The small operations are defined here so that collision loops inline them.
 class Vector
 {
 public:
     /// The zero vector.
-    Vector();
-    Vector(float init_x, float init_y);
+    Vector()
+        : x(0)
+        , y(0)
+    {
+    }
+
+    Vector(float init_x, float init_y)
+        : x(init_x)
+        , y(init_y)
+    {
+    }
 
     /// The coordinates, in cells.
-    float getX() const;
-    float getY() const;
-    void setX(float new_x);
-    void setY(float new_y);
-    void setXY(float new_x, float new_y);
+    float getX() const { return x; }
+    float getY() const { return y; }
+    void setX(float new_x) { x = new_x; }
+    void setY(float new_y) { y = new_y; }
+
+    void setXY(float new_x, float new_y)
+    {
+        x = new_x;
+        y = new_y;
+    }
 
     /// The length, sqrt(x * x + y * y).
     float getMagnitude() const;
@@ -26,14 +41,25 @@ public:
     void normalize();
 
     /// Multiplies both coordinates by s.
-    void scale(float s);
+    void scale(float s)
+    {
+        x = x * s;
+        y = y * s;
+    }
 
     /// Sum and difference by coordinates; == compares both coordinates exactly.
-    Vector operator+(const Vector& other) const;
-    Vector operator-(const Vector& other) const;
-    Vector& operator+=(const Vector& other);
-    bool operator==(const Vector& other) const;
-    bool operator!=(const Vector& other) const;
+    Vector operator+(const Vector& other) const { return Vector(x + other.x, y + other.y); }
+    Vector operator-(const Vector& other) const { return Vector(x - other.x, y - other.y); }
+
+    Vector& operator+=(const Vector& other)
+    {
+        x = x + other.x;
+        y = y + other.y;
+        return *this;
+    }
+
+    bool operator==(const Vector& other) const { return x == other.x && y == other.y; }
+    bool operator!=(const Vector& other) const { return !(*this == other); }
 
 private:
     float x;

@@ -1,4 +1,4 @@
-/// Box tests and the collision normal used for sliding.
+/// World boxes of objects, distances, view positions and the collision normal used for sliding.
 #include "Geometry.h"
 
 #include "LogManager.h"
@@ -9,32 +9,6 @@
 
 namespace vl
 {
-
-namespace
-{
-
-bool spansOverlap(float a_start, float a_extent, float b_start, float b_extent)
-{
-    return (a_start >= b_start && a_start <= b_start + b_extent) ||
-           (b_start >= a_start && b_start <= a_start + a_extent);
-}
-
-} // namespace
-
-bool boxIntersectsBox(const Box& a, const Box& b)
-{
-    return spansOverlap(a.getCorner().getX(), a.getHorizontal(), b.getCorner().getX(),
-                        b.getHorizontal()) &&
-           spansOverlap(a.getCorner().getY(), a.getVertical(), b.getCorner().getY(),
-                        b.getVertical());
-}
-
-bool boxContainsPosition(const Box& box, const Vector& p)
-{
-    const Vector corner = box.getCorner();
-    return corner.getX() <= p.getX() && p.getX() <= corner.getX() + box.getHorizontal() &&
-           corner.getY() <= p.getY() && p.getY() <= corner.getY() + box.getVertical();
-}
 
 Box getWorldBox(const Object* p_o)
 {
@@ -53,11 +27,6 @@ float distance(Vector a, Vector b)
     const float dx = std::fabs(a.getX() - b.getX());
     const float dy = std::fabs(a.getY() - b.getY());
     return std::sqrt(dx * dx + dy * dy);
-}
-
-bool valueInRange(float value, float min, float max)
-{
-    return min <= value && value <= max;
 }
 
 Vector worldToView(Vector world_pos)

@@ -10,11 +10,31 @@ namespace vl
 
 class Object;
 
-/// Whether the boxes overlap; shared edges and corners count.
-bool boxIntersectsBox(const Box& a, const Box& b);
+/// Whether the spans [a_start, a_start + a_extent] and [b_start, b_start + b_extent] overlap,
+/// ends included.
+inline bool spansOverlap(float a_start, float a_extent, float b_start, float b_extent)
+{
+    return (a_start >= b_start && a_start <= b_start + b_extent) ||
+           (b_start >= a_start && b_start <= a_start + a_extent);
+}
+
+/// Whether the boxes overlap; shared edges and corners count. Inline: collision loops call it
+/// for every candidate.
+inline bool boxIntersectsBox(const Box& a, const Box& b)
+{
+    return spansOverlap(a.getCorner().getX(), a.getHorizontal(), b.getCorner().getX(),
+                        b.getHorizontal()) &&
+           spansOverlap(a.getCorner().getY(), a.getVertical(), b.getCorner().getY(),
+                        b.getVertical());
+}
 
 /// Whether p lies in the box, edges included.
-bool boxContainsPosition(const Box& box, const Vector& p);
+inline bool boxContainsPosition(const Box& box, const Vector& p)
+{
+    const Vector corner = box.getCorner();
+    return corner.getX() <= p.getX() && p.getX() <= corner.getX() + box.getHorizontal() &&
+           corner.getY() <= p.getY() && p.getY() <= corner.getY() + box.getVertical();
+}
 
 /// The object's box placed at its position.
 Box getWorldBox(const Object* p_o);
@@ -26,7 +46,10 @@ Box getWorldBox(const Object* p_o, Vector where);
 float distance(Vector a, Vector b);
 
 /// Whether min <= value <= max.
-bool valueInRange(float value, float min, float max);
+inline bool valueInRange(float value, float min, float max)
+{
+    return min <= value && value <= max;
+}
 
 /// A world position relative to the corner of the world manager's view.
 Vector worldToView(Vector world_pos);

@@ -181,6 +181,22 @@ ObjectList SceneGraph::getCollisions(const Object* p_o, Vector where) const
     return collisions;
 }
 
+Object* SceneGraph::firstHardCollision(const Object* p_o, Vector where) const
+{
+    const Box moved_box = getWorldBox(p_o, where);
+    ObjectListIterator it(&solid_objects);
+    for (it.first(); !it.isDone(); it.next())
+    {
+        Object* p_other = it.currentObject();
+        if (p_other != p_o && p_other->getSolidness() == HARD &&
+            boxIntersectsBox(getWorldBox(p_other), moved_box))
+        {
+            return p_other;
+        }
+    }
+    return nullptr;
+}
+
 int SceneGraph::updateActive(Object* p_o, bool new_active)
 {
     change_count++;

@@ -45,6 +45,10 @@ public:
     /// Active solid objects other than p_o that p_o's box would overlap at where.
     ObjectList getCollisions(const Object* p_o, Vector where) const;
 
+    /// The first HARD object of getCollisions(p_o, where), without building the list; null if
+    /// there is none.
+    Object* firstHardCollision(const Object* p_o, Vector where) const;
+
     /// The active HARD and SOFT objects, in the order collisions report them.
     const ObjectList& solidObjects() const { return solid_objects; }
 

@@ -189,6 +189,11 @@ ObjectList WorldManager::getCollisions(const Object* p_o, Vector where) const
     return scene_graph.getCollisions(p_o, where);
 }
 
+Object* WorldManager::firstHardCollision(const Object* p_o, Vector where) const
+{
+    return scene_graph.firstHardCollision(p_o, where);
+}
+
 int WorldManager::markForDelete(Object* p_o)
 {
     ObjectListIterator it(&deletions);

@@ -44,6 +44,10 @@ public:
     /// Active solid objects other than p_o that p_o's box would overlap at where.
     ObjectList getCollisions(const Object* p_o, Vector where) const;
 
+    /// The first HARD object of getCollisions(p_o, where), or null: what decides whether a
+    /// hard object blocks a place (sliding, path search), without building the list.
+    Object* firstHardCollision(const Object* p_o, Vector where) const;
+
     /// Deletes the object at the end of the current (or next) update; once only.
     int markForDelete(Object* p_o);
 

@@ -240,6 +240,28 @@ TEST_F(SceneGraphTest, CollisionsLeaveOutTheAskerInactiveAndSpectralObjects)
               (Objects{p_touching, p_soft}));
 }
 
+TEST_F(SceneGraphTest, FirstHardCollisionIsTheFirstHardEntryOfTheCollisionList)
+{
+    Object* p_asker = make("asker");
+    p_asker->setPosition(Vector(10, 10));
+    Object* p_soft = make("soft");
+    p_soft->setPosition(Vector(10, 10));
+    p_soft->setSolidness(vl::SOFT);
+    Object* p_far = make("far");
+    p_far->setPosition(Vector(30, 10));
+    Object* p_first = make("first");
+    p_first->setPosition(Vector(10.5f, 10));
+    Object* p_second = make("second");
+    p_second->setPosition(Vector(9.5f, 10));
+
+    EXPECT_EQ(graph().firstHardCollision(p_asker, Vector(10, 10)), p_first);
+    EXPECT_EQ(world().firstHardCollision(p_second, Vector(10, 10)), p_asker);
+    EXPECT_EQ(graph().firstHardCollision(p_asker, Vector(30, 10)), p_far);
+    p_far->setSolidness(vl::SOFT);
+    EXPECT_EQ(graph().firstHardCollision(p_asker, Vector(30, 10)), nullptr);
+    EXPECT_EQ(graph().firstHardCollision(p_asker, Vector(50, 10)), nullptr);
+}
+
 TEST_F(SceneGraphTest, RemovingAnObjectThatIsInNoListIsReported)
 {
     Object* p_o = make("thing");
