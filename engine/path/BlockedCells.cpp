@@ -6,7 +6,6 @@
 #include "HardCellMap.h"
 #include "HardCellMapCache.h"
 #include "Object.h"
-#include "ObjectListIterator.h"
 #include "PathManager.h"
 #include "WorldManager.h"
 
@@ -92,18 +91,13 @@ void BlockedCells::fetchMap()
 
 unsigned char BlockedCells::askWorld(int x, int y) const
 {
-    const ObjectList overlaps = WorldManager::getInstance().getCollisions(
+    const Object* p_hard = WorldManager::getInstance().firstHardCollision(
         p_obj, Vector(static_cast<float>(x), static_cast<float>(y)));
-    ObjectListIterator it(&overlaps);
-    for (it.first(); !it.isDone(); it.next())
+    if (p_hard == nullptr)
     {
-        const Object* p_o = it.currentObject();
-        if (p_o->getSolidness() == HARD)
-        {
-            return boxContainsPosition(getWorldBox(p_o), Vector(goal_x, goal_y)) ? FREE : BLOCKED;
-        }
+        return FREE;
     }
-    return FREE;
+    return boxContainsPosition(getWorldBox(p_hard), Vector(goal_x, goal_y)) ? FREE : BLOCKED;
 }
 
 } // namespace vl

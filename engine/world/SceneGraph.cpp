@@ -33,6 +33,7 @@ int SceneGraph::startUp()
 {
     change_count++;
     type_map.clear();
+    grid.setArea(Box());
     LogManager::getInstance().writeLog(1, "Scenegraph configuration: SIMPLE");
     return 0;
 }
@@ -44,6 +45,7 @@ void SceneGraph::shutDown()
     type_map.clear();
     objects.clear();
     solid_objects.clear();
+    grid.clear();
     inactive_objects.clear();
     for (ObjectList& list : visible_objects)
     {
@@ -76,7 +78,7 @@ int SceneGraph::insertObject(Object* p_o)
             p_o->getId());
         return -1;
     }
-    if (p_o->isSolid() && solid_objects.insert(p_o) == -1)
+    if (p_o->isSolid() && insertSolid(p_o) == -1)
     {
         log.writeLog("SceneGraph::insertObject(): Error! unable to insert solid Object (id %d)",
                      p_o->getId());
@@ -124,7 +126,7 @@ int SceneGraph::removeObject(Object* p_o)
         }
         if (p_o->isSolid())
         {
-            sum += solid_objects.remove(p_o);
+            sum += removeSolid(p_o);
         }
     }
     if (sum < 0)
@@ -169,6 +171,10 @@ ObjectList SceneGraph::getCollisions(const Object* p_o, Vector where) const
 {
     ObjectList collisions;
     const Box moved_box = getWorldBox(p_o, where);
+    if (grid.overlapping(p_o, moved_box, collisions))
+    {
+        return collisions;
+    }
     ObjectListIterator it(&solid_objects);
     for (it.first(); !it.isDone(); it.next())
     {
@@ -184,6 +190,11 @@ ObjectList SceneGraph::getCollisions(const Object* p_o, Vector where) const
 Object* SceneGraph::firstHardCollision(const Object* p_o, Vector where) const
 {
     const Box moved_box = getWorldBox(p_o, where);
+    Object* p_first = nullptr;
+    if (grid.firstHard(p_o, moved_box, p_first))
+    {
+        return p_first;
+    }
     ObjectListIterator it(&solid_objects);
     for (it.first(); !it.isDone(); it.next())
     {
@@ -225,7 +236,7 @@ int SceneGraph::deactivate(Object* p_o)
                      type.c_str());
         result = -1;
     }
-    if (p_o->isSolid() && counts(solid_objects.remove(p_o)))
+    if (p_o->isSolid() && counts(removeSolid(p_o)))
     {
         log.writeLog("SceneGraph::updateActive(): remove object (%s) failed for solid_objects!",
                      type.c_str());
@@ -263,7 +274,7 @@ int SceneGraph::activate(Object* p_o)
                      type.c_str());
         failed = true;
     }
-    if (p_o->isSolid() && counts(solid_objects.insert(p_o)))
+    if (p_o->isSolid() && counts(insertSolid(p_o)))
     {
         log.writeLog("SceneGraph::updateActive(): insert object (%s) failed for solid_objects!",
                      type.c_str());
@@ -349,14 +360,14 @@ int SceneGraph::updateSolidness(Object* p_o, Solidness new_solidness)
         return 0;
     }
     const bool new_solid = new_solidness == HARD || new_solidness == SOFT;
-    if (p_o->isSolid() && new_solidness == SPECTRAL && counts(solid_objects.remove(p_o)))
+    if (p_o->isSolid() && new_solidness == SPECTRAL && counts(removeSolid(p_o)))
     {
         // Reported only: the object is no longer in the list either way.
         LogManager::getInstance().writeLog(
             "SceneGraph::updateSolidness(): unable to remove solid object (%s)",
             p_o->getType().c_str());
     }
-    if (!p_o->isSolid() && new_solid && counts(solid_objects.insert(p_o)))
+    if (!p_o->isSolid() && new_solid && counts(insertSolid(p_o)))
     {
         LogManager::getInstance().writeLog(
             "SceneGraph::updateSolidness(): Error! unable to insert solid object");
@@ -388,10 +399,32 @@ int SceneGraph::updateType(Object* p_o, std::string new_type)
     return 0;
 }
 
-int SceneGraph::updatePosition(Object*, Vector)
+int SceneGraph::updatePosition(Object* p_o, Vector new_position)
 {
     change_count++;
+    grid.move(p_o, getWorldBox(p_o, new_position));
     return 0;
+}
+
+void SceneGraph::setArea(const Box& area)
+{
+    grid.setArea(area);
+}
+
+int SceneGraph::insertSolid(Object* p_o)
+{
+    if (solid_objects.insert(p_o) == -1)
+    {
+        return -1;
+    }
+    grid.insert(p_o);
+    return 0;
+}
+
+int SceneGraph::removeSolid(Object* p_o)
+{
+    grid.remove(p_o);
+    return solid_objects.remove(p_o);
 }
 
 int SceneGraph::insertVisible(Object* p_o, int altitude)

@@ -4,8 +4,10 @@
 
 #include "Object.h"
 #include "ObjectList.h"
+#include "SpatialGrid.h"
 #include "Vector.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -42,7 +44,8 @@ public:
     /// The active objects of a type; empty for a type never seen.
     ObjectList objectsOfType(std::string type) const;
 
-    /// Active solid objects other than p_o that p_o's box would overlap at where.
+    /// Active solid objects other than p_o that p_o's box would overlap at where, in the order
+    /// of the solid list (the spatial grid finds them without a pass over the whole list).
     ObjectList getCollisions(const Object* p_o, Vector where) const;
 
     /// The first HARD object of getCollisions(p_o, where), without building the list; null if
@@ -64,8 +67,14 @@ public:
     int updateSolidness(Object* p_o, Solidness new_solidness);
     int updateType(Object* p_o, std::string new_type);
 
-    /// Positions are not indexed: always 0.
+    /// Keeps the object's place in the spatial grid; always 0.
     int updatePosition(Object* p_o, Vector new_position);
+
+    /// Lays the spatial grid over the world's boundary.
+    void setArea(const Box& area);
+
+    /// The heap memory the spatial grid holds, in bytes.
+    std::size_t gridMemoryBytes() const { return grid.memoryBytes(); }
 
 private:
     int activate(Object* p_o);
@@ -75,12 +84,16 @@ private:
     int removeVisible(Object* p_o, int altitude);
     int insertIntoType(Object* p_o, const std::string& type);
     int removeFromType(Object* p_o, const std::string& type);
+    // The solid list and the grid change together.
+    int insertSolid(Object* p_o);
+    int removeSolid(Object* p_o);
 
     ObjectList objects;                           // every active object
     ObjectList solid_objects;                     // active HARD and SOFT objects
     ObjectList visible_objects[MAX_ALTITUDE + 1]; // active visible objects by altitude
     ObjectList inactive_objects;
     std::map<std::string, ObjectList> type_map; // active objects by type; no empty entries
+    SpatialGrid grid;                           // the solid objects by where they are
     unsigned long change_count = 0;
 };
 

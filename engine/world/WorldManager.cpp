@@ -373,6 +373,7 @@ void WorldManager::followView(Vector followed_position)
 void WorldManager::setBoundary(Box new_boundary)
 {
     boundary = new_boundary;
+    scene_graph.setArea(boundary);
 }
 
 Box WorldManager::getBoundary() const
