@@ -6,6 +6,7 @@
 #include "ObjectListIterator.h"
 #include "WorldManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -126,7 +127,8 @@ double microsecondsPerUpdate(const Scenario& s,
         p_mover->setVelocity(vl::Vector(component(random), component(random)));
     }
 
-    for (int i = 0; i < 3; i++)
+    // A frame of the one pass over 60,000 objects takes most of a minute: warm up briefly.
+    for (int i = 0; i < std::min(3, frames); i++)
     {
         update();
     }
