@@ -3,7 +3,6 @@
 
 #include "KeyValueText.h"
 #include "LogManager.h"
-#include "Match.h"
 #include "Spelling.h"
 
 #include <algorithm>
@@ -174,6 +173,7 @@ void applyStyle(const KeyValueText& text, int& setting)
 
 Config::Config()
     : config_string()
+    , parsed(std::make_unique<KeyValueText>(""))
     , window_horizontal_pixels(1024)
     , window_vertical_pixels(768)
     , window_horizontal_chars(80)
@@ -195,6 +195,8 @@ Config::Config()
     , grid_height(8)
 {
 }
+
+Config::~Config() = default;
 
 Config& Config::getInstance()
 {
@@ -237,7 +239,8 @@ void Config::loadConfig(std::string new_config_string)
         new_config_string = readConfig();
     }
     config_string = new_config_string;
-    const KeyValueText text(config_string);
+    parsed = std::make_unique<KeyValueText>(config_string);
+    const KeyValueText& text = *parsed;
 
     applyFrameTime(text, frame_time);
     applyFloat(text, "font_scale", font_scale);
@@ -286,7 +289,7 @@ void Config::print() const
 
 std::string Config::getValue(const std::string& key) const
 {
-    return match(config_string, key);
+    return parsed->getValue(key);
 }
 
 void Config::addKey(const std::string& key)
@@ -303,7 +306,7 @@ int Config::checkKeys() const
     std::vector<std::string> known(std::begin(ENGINE_KEYS), std::end(ENGINE_KEYS));
     known.insert(known.end(), game_keys.begin(), game_keys.end());
     int unknown = 0;
-    for (const std::string& key : matchKeys(config_string))
+    for (const std::string& key : parsed->getKeys())
     {
         if (std::find(known.begin(), known.end(), key) != known.end())
         {

@@ -2,11 +2,14 @@
 #ifndef VL_CONFIG_H
 #define VL_CONFIG_H
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace vl
 {
+
+class KeyValueText;
 
 inline const std::string CONFIG_FILENAME = "vl-config.txt";
 inline const std::string LOGFILE_NAME = "vellumar.log";
@@ -76,11 +79,13 @@ public:
 
 private:
     Config();
+    ~Config();
     Config(const Config&) = delete;
     void operator=(const Config&) = delete;
 
-    std::string config_string; // the last loaded configuration text
-    std::vector<std::string> game_keys; // declared with addKey
+    std::string config_string;            // the last loaded configuration text
+    std::unique_ptr<KeyValueText> parsed; // config_string's pairs, for every lookup
+    std::vector<std::string> game_keys;   // declared with addKey
     int window_horizontal_pixels;
     int window_vertical_pixels;
     int window_horizontal_chars;

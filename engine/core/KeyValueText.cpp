@@ -75,9 +75,17 @@ KeyValueText::KeyValueText(const std::string& raw_text)
         log_manager.writeLog(25, "\tkey %.*s", length(key), key.data());
         const std::string_view value = nextRun(element, ':');
         log_manager.writeLog(25, "\tval %.*s", length(value), value.data());
-        first.emplace(key, pairs.size()); // a later pair of the same key does not count
         pairs.emplace_back(key, value);
     }
+    first.reserve(pairs.size());
+    for (std::size_t i = 0; i < pairs.size(); i++)
+    {
+        first.emplace_back(pairs[i].first, i);
+    }
+    // By key, then index: of equal keys the first pair comes first and alone survives unique.
+    std::sort(first.begin(), first.end());
+    const auto sameKey = [](const auto& a, const auto& b) { return a.first == b.first; };
+    first.erase(std::unique(first.begin(), first.end(), sameKey), first.end());
     log_manager.writeLog(25, "match(): parsed.");
     if (log_manager.getLogLevel() >= 28)
     {
@@ -95,8 +103,11 @@ std::string KeyValueText::getValue(const std::string& key) const
     const LogManager& log_manager = LogManager::getInstance();
     log_manager.writeLog(25, "match(): Looking for match '%s' among %zu items.", key.c_str(),
                          pairs.size());
-    const auto found = first.find(key);
-    const std::size_t index = found == first.end() ? pairs.size() : found->second;
+    const auto found =
+        std::lower_bound(first.begin(), first.end(), std::string_view(key),
+                         [](const auto& entry, std::string_view k) { return entry.first < k; });
+    const bool known = found != first.end() && found->first == key;
+    const std::size_t index = known ? found->second : pairs.size();
     if (log_manager.getLogLevel() >= 28)
     {
         // The comparisons a front-to-back search would make.
@@ -106,7 +117,7 @@ std::string KeyValueText::getValue(const std::string& key) const
                                  pairs[i].first.data(), key.c_str());
         }
     }
-    return found == first.end() ? "" : std::string(pairs[index].second);
+    return known ? std::string(pairs[index].second) : "";
 }
 
 std::vector<std::string> KeyValueText::getKeys() const

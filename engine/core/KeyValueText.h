@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace vl
@@ -31,7 +31,9 @@ public:
 private:
     std::string text;                                                 // without white space
     std::vector<std::pair<std::string_view, std::string_view>> pairs; // in text order
-    std::unordered_map<std::string_view, std::size_t> first;          // each key's first pair
+    // Each key with the index of its first pair, sorted by key: one allocation, where a hash
+    // map would make one per key.
+    std::vector<std::pair<std::string_view, std::size_t>> first;
 };
 
 } // namespace vl

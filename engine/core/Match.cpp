@@ -13,9 +13,4 @@ std::string match(std::string text, std::string key)
     return KeyValueText(text).getValue(key);
 }
 
-std::vector<std::string> matchKeys(std::string text)
-{
-    return KeyValueText(text).getKeys();
-}
-
 } // namespace vl

@@ -3,7 +3,6 @@
 #define VL_MATCH_H
 
 #include <string>
-#include <vector>
 
 namespace vl
 {
@@ -11,9 +10,6 @@ namespace vl
 /// The value of the first pair whose key equals key, or "" (also for an empty text). Each call
 /// parses the text anew and keeps nothing: readers of many keys parse once with KeyValueText.
 std::string match(std::string text, std::string key);
-
-/// The keys of the text's pairs in order, repeats included, as match reads them.
-std::vector<std::string> matchKeys(std::string text);
 
 } // namespace vl
 

@@ -23,9 +23,10 @@ TEST(MatchTest, FollowsTheElementRules)
         {"a:1,b:2", "c", ""},
         {"  a : 1 ,\tb:two words\r\n,", "b", "twowords"},
         {"window_title:My Game,", "window_title", "MyGame"},
-        {"a:1,::,b:2", "b", ""},    // an element of colons only ends the parse
-        {"a:1,::,b:2", "a", "1"},   // ... keeping what came before it
-        {"a:1,a:2", "a", "1"},      // the first occurrence wins
+        {"a:1,::,b:2", "b", ""},  // an element of colons only ends the parse
+        {"a:1,::,b:2", "a", "1"}, // ... keeping what came before it
+        {"a:1,a:2", "a", "1"},    // the first occurrence wins
+        {"b:1,a:2,b:3,a:4,a:5", "a", "2"},
         {"a", "a", ""},             // no colon: a key without a value
         {":x", "x", ""},            // leading colons are skipped
         {"a:b:c", "a", "b"},        // parts after the value are ignored
@@ -66,9 +67,10 @@ TEST(MatchTest, OneParseAnswersEveryKey)
 
 TEST(MatchTest, KeysComeInOrderWithRepeats)
 {
-    EXPECT_EQ(vl::matchKeys(" a:1,b : 2,,a:3,c"), (std::vector<std::string>{"a", "b", "a", "c"}));
-    EXPECT_EQ(vl::matchKeys("a:1,::,b:2"), std::vector<std::string>{"a"});
-    EXPECT_EQ(vl::matchKeys(""), std::vector<std::string>());
+    EXPECT_EQ(vl::KeyValueText(" a:1,b : 2,,a:3,c").getKeys(),
+              (std::vector<std::string>{"a", "b", "a", "c"}));
+    EXPECT_EQ(vl::KeyValueText("a:1,::,b:2").getKeys(), std::vector<std::string>{"a"});
+    EXPECT_EQ(vl::KeyValueText("").getKeys(), std::vector<std::string>());
 }
 
 TEST(MatchTest, KeyIsComparedUnchanged)
