@@ -37,9 +37,10 @@ ExternalProject_Add(vl_fuzz
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON) # the engine's sources live outside the sub-project: always let it check
 
-# About 30 s per target, seeded with the fixtures; new inputs go to <build>/fuzz/corpus-<name>.
-# A single allocation above 64 MB, or 5 s on one input, counts as a crash: inputs are at most
-# a few kilobytes.
+# A few seconds per target (the long runs are done by hand), seeded with the fixtures; new inputs
+# go to <build>/fuzz/corpus-<name>. A single allocation above 64 MB, or 5 s on one input, counts
+# as a crash: inputs are at most a few kilobytes. The targets' standard error is closed (log
+# lines written before the log starts would fill it); libFuzzer and the sanitizers still report.
 function(vl_fuzz_target name source seeds)
     set(corpus ${VL_FUZZ_DIR}/corpus-${name})
     file(MAKE_DIRECTORY ${corpus})
@@ -48,10 +49,10 @@ function(vl_fuzz_target name source seeds)
         set(dict -dict=${PROJECT_SOURCE_DIR}/fuzz/${ARGV3})
     endif()
     add_test(NAME fuzz.${name}
-        COMMAND ${VL_FUZZ_DIR}/${name} -max_total_time=30 -timeout=5 -rss_limit_mb=1024
-            -malloc_limit_mb=64 -print_final_stats=1 ${dict}
+        COMMAND ${VL_FUZZ_DIR}/${name} -max_total_time=5 -timeout=5 -rss_limit_mb=1024
+            -malloc_limit_mb=64 -print_final_stats=1 -close_fd_mask=2 ${dict}
             ${corpus} ${PROJECT_SOURCE_DIR}/${seeds})
-    set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT 120)
+    set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT 60)
 endfunction()
 
 include(${PROJECT_SOURCE_DIR}/fuzz/targets.cmake)

@@ -2,6 +2,7 @@
 // more interests than an object may hold, or an object missing from (or misplaced in) the
 // scene graph's lists; the raw path value always agrees with what match finds.
 #include "AttributeReader.h"
+#include "FuzzRequire.h"
 #include "GameManager.h"
 #include "LogManager.h"
 #include "Object.h"
@@ -19,15 +20,6 @@
 
 namespace
 {
-
-void require(bool condition, const char* what)
-{
-    if (!condition)
-    {
-        std::fprintf(stderr, "SerializationFuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 int countIn(const vl::ObjectList& list, const vl::Object* p_o)
 {

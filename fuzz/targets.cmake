@@ -3,3 +3,4 @@
 # the targets, and by FuzzTests.cmake, which runs them as tests.
 vl_fuzz_target(sprite_fuzz SpriteFuzz.cpp tests/data/sprites sprite.dict)
 vl_fuzz_target(serialization_fuzz SerializationFuzz.cpp tests/data/serialization serialization.dict)
+vl_fuzz_target(config_fuzz ConfigFuzz.cpp tests/data/config config.dict)
