@@ -1,6 +1,6 @@
-// Messages per second through NetworkManager over loopback, the cost of polling idle
-// connections, as the game loop's network step does every frame, and the longest network step
-// while one peer does not read.
+// Messages per second through NetworkManager over loopback (by the clock and by this thread's
+// processor time), the cost of polling idle connections, as the game loop's network step does
+// every frame, and the longest network step while one peer does not read.
 #include "EventNetwork.h"
 #include "NetworkManager.h"
 #include "Object.h"
@@ -63,6 +63,7 @@ void throughput(Reader& reader, int payload_bytes, long messages)
     const std::string payload(payload_bytes, 'p');
     reader.received = 0;
     const Clock::time_point start = Clock::now();
+    const double processor_start = threadSeconds();
     for (long sent = 0; sent < messages;)
     {
         for (int batch = 0; batch < 32 && sent < messages; batch++, sent++)
@@ -84,8 +85,11 @@ void throughput(Reader& reader, int payload_bytes, long messages)
         network.genDataEvents(1);
     }
     const double elapsed = seconds(start);
-    std::printf("%7d-byte messages: %9.0f messages/s, %8.1f MB/s\n", payload_bytes,
-                messages / elapsed, messages * (payload_bytes + 4.0) / elapsed / 1e6);
+    const double processor = threadSeconds() - processor_start;
+    std::printf("%7d-byte messages: %9.0f messages/s, %8.1f MB/s; processor time %9.0f "
+                "messages/s\n",
+                payload_bytes, messages / elapsed, messages * (payload_bytes + 4.0) / elapsed / 1e6,
+                messages / processor);
 }
 
 // Each pair is both ends of one loopback connection, so 2 x pairs connections are polled.
@@ -102,6 +106,7 @@ void idlePoll(int pairs)
     }
     const int passes = 20000;
     const Clock::time_point start = Clock::now();
+    const double processor_start = threadSeconds();
     for (int pass = 0; pass < passes; pass++)
     {
         for (int i = 0; i < network.getNumConnections(); i++)
@@ -109,8 +114,9 @@ void idlePoll(int pairs)
             network.genDataEvents(i);
         }
     }
-    std::printf("polling %d idle connections: %.1f us per pass\n", network.getNumConnections(),
-                seconds(start) / passes * 1e6);
+    std::printf("polling %d idle connections: %.1f us per pass (processor time %.1f us)\n",
+                network.getNumConnections(), seconds(start) / passes * 1e6,
+                (threadSeconds() - processor_start) / passes * 1e6);
     while (network.getNumConnections() > 0)
     {
         network.close(0);
