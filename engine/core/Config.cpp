@@ -172,28 +172,34 @@ void applyStyle(const KeyValueText& text, int& setting)
 } // namespace
 
 Config::Config()
-    : config_string()
-    , parsed(std::make_unique<KeyValueText>(""))
-    , window_horizontal_pixels(1024)
-    , window_vertical_pixels(768)
-    , window_horizontal_chars(80)
-    , window_vertical_chars(24)
-    , window_style(STYLE_DEFAULT)
-    , window_background_color(0)
-    , frame_time(33)
-    , font_scale(2.0f)
-    , window_title(WINDOW_TITLE_DEFAULT)
-    , show_mouse(false)
-    , headless(false)
-    , font_file(FONT_FILE_DEFAULT)
-    , logfile(LOGFILE_NAME)
-    , random_seed(0)
-    , networking(false)
-    , quadtree_threshold(1)
-    , quadtree_depth(10)
-    , grid_width(20)
-    , grid_height(8)
 {
+    reset();
+}
+
+void Config::reset()
+{
+    config_string.clear();
+    parsed = std::make_unique<KeyValueText>("");
+    game_keys.clear();
+    window_horizontal_pixels = 1024;
+    window_vertical_pixels = 768;
+    window_horizontal_chars = 80;
+    window_vertical_chars = 24;
+    window_style = STYLE_DEFAULT;
+    window_background_color = 0;
+    frame_time = 33;
+    font_scale = 2.0f;
+    window_title = WINDOW_TITLE_DEFAULT;
+    show_mouse = false;
+    headless = false;
+    font_file = FONT_FILE_DEFAULT;
+    logfile = LOGFILE_NAME;
+    random_seed = 0;
+    networking = false;
+    quadtree_threshold = 1;
+    quadtree_depth = 10;
+    grid_width = 20;
+    grid_height = 8;
 }
 
 Config::~Config() = default;

@@ -25,6 +25,9 @@ public:
     /// The configuration file's text without comment lines, or "" when it cannot be read.
     std::string readConfig() const;
 
+    /// Back to the built-in defaults, with no configuration text and no game keys.
+    void reset();
+
     /// Applies a configuration text over the current settings; "" reads the file first.
     void loadConfig(std::string new_config_string = "");
 

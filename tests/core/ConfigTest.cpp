@@ -99,6 +99,37 @@ TEST_F(ConfigTest, MissingFileKeepsEveryDefaultAndSaysWhichFile)
     EXPECT_FALSE(config.getNetworking());
 }
 
+TEST_F(ConfigTest, ResetGoesBackToEveryDefaultAndForgetsTheTextAndTheGameKeys)
+{
+    vl::Config& config = vl::Config::getInstance();
+    config.addKey("level");
+    config.loadConfig("window_horizontal_pixels:640,window_vertical_pixels:480,"
+                      "window_horizontal_chars:40,window_vertical_chars:12,window_style:fullscreen,"
+                      "window_background_color:blue,frame_time:20,font_scale:1.25,"
+                      "window_title:Other,show_mouse:true,headless:true,font_file:f.ttf,"
+                      "logfile:l.log,random_seed:7,networking:true,level:3,");
+    config.reset();
+
+    EXPECT_EQ(config.getWindowHorizontalPixels(), 1024);
+    EXPECT_EQ(config.getWindowVerticalPixels(), 768);
+    EXPECT_EQ(config.getWindowHorizontalChars(), 80);
+    EXPECT_EQ(config.getWindowVerticalChars(), 24);
+    EXPECT_EQ(config.getWindowStyle(), 5);
+    EXPECT_EQ(config.getWindowBackgroundColor(), 0);
+    EXPECT_EQ(config.getFrameTime(), 33);
+    EXPECT_EQ(config.getFontScale(), 2.0f);
+    EXPECT_EQ(config.getWindowTitle(), "Vellumar");
+    EXPECT_FALSE(config.getShowMouse());
+    EXPECT_FALSE(config.getHeadless());
+    EXPECT_EQ(config.getFontFile(), "vl-font.ttf");
+    EXPECT_EQ(config.getLogFile(), "vellumar.log");
+    EXPECT_EQ(config.getRandomSeed(), 0);
+    EXPECT_FALSE(config.getNetworking());
+    EXPECT_EQ(config.getValue("level"), "");
+    config.loadConfig("level:3,");
+    EXPECT_EQ(config.checkKeys(), 1); // the game's key is forgotten too
+}
+
 TEST_F(ConfigTest, ConvertsValuesAndReportsUnsupportedNames)
 {
     struct Case

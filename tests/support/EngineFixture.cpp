@@ -1,6 +1,7 @@
 /// Per-test folders, configuration and log for engine tests.
 #include "EngineFixture.h"
 
+#include "Config.h"
 #include "GameManager.h"
 #include "LogManager.h"
 #include "LogReader.h"
@@ -18,6 +19,7 @@ void EngineFixture::SetUp()
     char name[] = "/tmp/vl-test-XXXXXX";
     ASSERT_NE(mkdtemp(name), nullptr);
     dir = name;
+    vl::Config::getInstance().reset(); // an earlier test's settings must not reach this one
     writeConfig("headless:true,\n");
     setenv("VELLUMAR_CONFIG", path("vl-config.txt").c_str(), 1);
     setenv("VELLUMAR_LOG", logPath().c_str(), 1);
