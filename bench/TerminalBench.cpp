@@ -90,22 +90,22 @@ vl::CellGrid level()
 {
     vl::CellGrid grid;
     grid.resize(WIDTH, HEIGHT);
-    grid.clear(sf::Color::Black);
+    grid.clear(vl::colorToRgba(vl::BLACK));
     for (int x = 0; x < WIDTH; x++)
     {
-        grid.setCell(x, 0, '#', sf::Color::White);
-        grid.setCell(x, HEIGHT - 1, '#', sf::Color::White);
-        grid.setCell(x, 10, x % 7 == 0 ? ' ' : '#', sf::Color::White);
+        grid.setCell(x, 0, '#', vl::colorToRgba(vl::WHITE));
+        grid.setCell(x, HEIGHT - 1, '#', vl::colorToRgba(vl::WHITE));
+        grid.setCell(x, 10, x % 7 == 0 ? ' ' : '#', vl::colorToRgba(vl::WHITE));
     }
     for (int y = 0; y < HEIGHT; y++)
     {
-        grid.setCell(0, y, '#', sf::Color::White);
-        grid.setCell(WIDTH - 1, y, '#', sf::Color::White);
+        grid.setCell(0, y, '#', vl::colorToRgba(vl::WHITE));
+        grid.setCell(WIDTH - 1, y, '#', vl::colorToRgba(vl::WHITE));
     }
     for (int i = 0; i < 60; i++)
     {
         grid.setCell(5 + (i * 37) % 70, 2 + (i * 11) % 20, "O|=^"[i % 4],
-                     i % 2 == 0 ? sf::Color::Cyan : sf::Color::Yellow);
+                     i % 2 == 0 ? vl::colorToRgba(vl::CYAN) : vl::colorToRgba(vl::YELLOW));
     }
     return grid;
 }
@@ -114,11 +114,11 @@ vl::CellGrid level()
 // copy of the last (ncurses would draw a shift with a few insert and delete sequences).
 vl::CellGrid fullChange(int frame)
 {
-    const sf::Color colors[] = {sf::Color::Red, sf::Color::Green, sf::Color::Blue,
-                                sf::Color::Yellow};
+    const vl::Rgba colors[] = {vl::colorToRgba(vl::RED), vl::colorToRgba(vl::GREEN),
+                               vl::colorToRgba(vl::BLUE), vl::colorToRgba(vl::YELLOW)};
     vl::CellGrid grid;
     grid.resize(WIDTH, HEIGHT);
-    grid.clear(sf::Color::Black);
+    grid.clear(vl::colorToRgba(vl::BLACK));
     for (int y = 0; y < HEIGHT; y++)
     {
         for (int x = 0; x < WIDTH; x++)
@@ -136,7 +136,7 @@ vl::CellGrid fullChange(int frame)
 vl::CellGrid walking(int frame)
 {
     vl::CellGrid grid = level();
-    grid.setCell(2 + frame % 70, 5, '>', sf::Color::Green);
+    grid.setCell(2 + frame % 70, 5, '>', vl::colorToRgba(vl::GREEN));
     return grid;
 }
 
@@ -193,7 +193,7 @@ Figures ours(const std::function<vl::CellGrid(int)>& picture)
                 screen.close();
                 return;
             }
-            screen.show(picture(frame < 0 ? 0 : frame), sf::Color::Black, 40, 12);
+            screen.show(picture(frame < 0 ? 0 : frame), vl::colorToRgba(vl::BLACK), 40, 12);
         });
 }
 

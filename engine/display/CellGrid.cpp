@@ -1,8 +1,19 @@
 /// The in-memory cell picture of screen-capture mode.
 #include "CellGrid.h"
 
+#include <cmath>
+
 namespace vl
 {
+
+namespace
+{
+
+// Cell rounding slack, so that a position a float error short of a cell edge lands in the
+// cell it is drawn in.
+const float CELL_EPSILON = 0.01f;
+
+} // namespace
 
 CellGrid::CellGrid()
     : width(0)
@@ -15,10 +26,10 @@ void CellGrid::resize(int new_width, int new_height)
     width = new_width > 0 ? new_width : 0;
     height = new_height > 0 ? new_height : 0;
     rows.assign(height, std::string(width, ' '));
-    colors.assign(static_cast<std::size_t>(width) * height, sf::Color::Black);
+    colors.assign(static_cast<std::size_t>(width) * height, Rgba{0, 0, 0, 255});
 }
 
-void CellGrid::clear(sf::Color background)
+void CellGrid::clear(Rgba background)
 {
     for (std::string& row : rows)
     {
@@ -27,7 +38,7 @@ void CellGrid::clear(sf::Color background)
     colors.assign(colors.size(), background);
 }
 
-void CellGrid::setCell(int x, int y, char ch, sf::Color color)
+void CellGrid::setCell(int x, int y, char ch, Rgba color)
 {
     if (!contains(x, y))
     {
@@ -35,6 +46,12 @@ void CellGrid::setCell(int x, int y, char ch, sf::Color color)
     }
     rows[y][x] = ch;
     colors[static_cast<std::size_t>(y) * width + x] = color;
+}
+
+void CellGrid::setCellAt(Vector position, char ch, Rgba color)
+{
+    setCell(static_cast<int>(std::floor(position.getX() + CELL_EPSILON)),
+            static_cast<int>(std::floor(position.getY() + CELL_EPSILON)), ch, color);
 }
 
 int CellGrid::getWidth() const
@@ -52,10 +69,9 @@ char CellGrid::getChar(int x, int y) const
     return contains(x, y) ? rows[y][x] : '\0';
 }
 
-sf::Color CellGrid::getColor(int x, int y) const
+Rgba CellGrid::getColor(int x, int y) const
 {
-    return contains(x, y) ? colors[static_cast<std::size_t>(y) * width + x]
-                          : sf::Color::Transparent;
+    return contains(x, y) ? colors[static_cast<std::size_t>(y) * width + x] : Rgba{0, 0, 0, 0};
 }
 
 std::vector<std::string> CellGrid::getLines() const

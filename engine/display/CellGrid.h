@@ -4,7 +4,8 @@
 #ifndef VL_CELL_GRID_H
 #define VL_CELL_GRID_H
 
-#include <SFML/Graphics/Color.hpp>
+#include "Color.h"
+#include "Vector.h"
 
 #include <string>
 #include <vector>
@@ -22,10 +23,14 @@ public:
     void resize(int new_width, int new_height);
 
     /// Every cell becomes a blank in the given colour.
-    void clear(sf::Color background);
+    void clear(Rgba background);
 
     /// Records a character; cells outside the grid are ignored.
-    void setCell(int x, int y, char ch, sf::Color color);
+    void setCell(int x, int y, char ch, Rgba color);
+
+    /// Records a character drawn at a position in cells, in the cell its glyph starts in (a
+    /// position a float error short of a cell edge counts as past it).
+    void setCellAt(Vector position, char ch, Rgba color);
 
     /// The grid's size in cells.
     int getWidth() const;
@@ -36,7 +41,7 @@ public:
 
     /// The colour of a cell's character (the background colour for a cleared cell), or
     /// transparent black outside the grid.
-    sf::Color getColor(int x, int y) const;
+    Rgba getColor(int x, int y) const;
 
     /// One string per row, top row first, each exactly width characters long.
     std::vector<std::string> getLines() const;
@@ -47,7 +52,7 @@ private:
     int width;
     int height;
     std::vector<std::string> rows;
-    std::vector<sf::Color> colors; // row by row
+    std::vector<Rgba> colors; // row by row
 };
 
 } // namespace vl

@@ -3,6 +3,8 @@
 
 #include "LogManager.h"
 
+#include <SFML/Graphics/Color.hpp>
+
 namespace vl
 {
 
@@ -30,6 +32,25 @@ bool isNamed(Color c)
 }
 
 } // namespace
+
+bool operator==(Rgba x, Rgba y)
+{
+    return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+}
+
+bool operator!=(Rgba x, Rgba y)
+{
+    return !(x == y);
+}
+
+Rgba colorToRgba(Color c)
+{
+    if (!isNamed(c))
+    {
+        return Rgba{255, 255, 255, 255};
+    }
+    return Rgba{NAMED_COLORS[c].r, NAMED_COLORS[c].g, NAMED_COLORS[c].b, 255};
+}
 
 void colorToRGB(Color c, unsigned char& r, unsigned char& g, unsigned char& b)
 {

@@ -2,9 +2,12 @@
 #ifndef VL_COLOR_H
 #define VL_COLOR_H
 
-#include <SFML/Graphics/Color.hpp>
-
 #include <string>
+
+namespace sf
+{
+class Color;
+} // namespace sf
 
 namespace vl
 {
@@ -24,10 +27,26 @@ enum Color : int
 
 const Color COLOR_DEFAULT = WHITE;
 
+/// A colour as bytes: red, green, blue and opacity.
+struct Rgba
+{
+    unsigned char r = 0;
+    unsigned char g = 0;
+    unsigned char b = 0;
+    unsigned char a = 255;
+};
+
+bool operator==(Rgba x, Rgba y);
+bool operator!=(Rgba x, Rgba y);
+
+/// The opaque bytes of a named colour; white for CUSTOM and unknown values, without a log line.
+Rgba colorToRgba(Color c);
+
 /// Writes a named colour's bytes; CUSTOM and unknown values leave r, g and b unchanged.
 void colorToRGB(Color c, unsigned char& r, unsigned char& g, unsigned char& b);
 
-/// The opaque SFML colour of a named colour; white for CUSTOM and unknown values.
+/// The opaque SFML colour of a named colour; white for CUSTOM and unknown values, with a log
+/// line. Callers include <SFML/Graphics/Color.hpp>: this header stays free of SFML.
 sf::Color colorToSFML(Color c);
 
 /// "Black" ... "White"; "Unknown color" for CUSTOM and anything else.

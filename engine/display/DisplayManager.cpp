@@ -2,16 +2,12 @@
 #include "DisplayManager.h"
 
 #include "Config.h"
+#include "HeadlessRenderer.h"
 #include "LogManager.h"
+#include "SfmlRenderer.h"
+#include "TerminalRenderer.h"
 
-#include <SFML/Graphics/RectangleShape.hpp>
-#include <SFML/Graphics/RenderWindow.hpp>
-#include <SFML/Graphics/Text.hpp>
-
-#include <X11/Xlib.h>
 #include <cmath>
-#include <cstdlib>
-#include <unistd.h>
 #include <utility>
 
 namespace vl
@@ -19,14 +15,6 @@ namespace vl
 
 namespace
 {
-
-// Glyph sizes outside this range are a broken font_scale, not a picture.
-const float MIN_CHARACTER_SIZE = 1.0f;
-const float MAX_CHARACTER_SIZE = 1024.0f;
-
-// Cell rounding slack, so that a position a float error short of a cell edge lands in the
-// cell it is drawn in.
-const float CELL_EPSILON = 0.01f;
 
 bool isCaptureConfigured()
 {
@@ -49,16 +37,27 @@ int terminalConfigured(bool& wanted)
     return -1;
 }
 
+std::unique_ptr<Renderer> makeConfiguredRenderer(bool on_terminal)
+{
+    if (Config::getInstance().getHeadless())
+    {
+        return std::make_unique<HeadlessRenderer>();
+    }
+    if (on_terminal)
+    {
+        return std::make_unique<TerminalRenderer>();
+    }
+    return std::make_unique<SfmlRenderer>();
+}
+
 } // namespace
 
 DisplayManager::DisplayManager()
-    : p_window(nullptr)
-    , window_horizontal_pixels(0)
+    : window_horizontal_pixels(0)
     , window_vertical_pixels(0)
     , window_horizontal_chars(0)
     , window_vertical_chars(0)
-    , p_rectangle(nullptr)
-    , p_text(nullptr)
+    , character_size(0)
     , capturing(false)
     , has_focus(false)
 {
@@ -78,7 +77,6 @@ int DisplayManager::startUp()
         return warnAlreadyStarted();
     }
     const Config& config = Config::getInstance();
-    const LogManager& log = LogManager::getInstance();
     window_horizontal_pixels = config.getWindowHorizontalPixels();
     window_vertical_pixels = config.getWindowVerticalPixels();
     window_horizontal_chars = config.getWindowHorizontalChars();
@@ -87,7 +85,7 @@ int DisplayManager::startUp()
     {
         return -1;
     }
-    window_background_color = colorToSFML(static_cast<Color>(config.getWindowBackgroundColor()));
+    window_background_color = colorToRgba(static_cast<Color>(config.getWindowBackgroundColor()));
     bool on_terminal = false;
     if (terminalConfigured(on_terminal) != 0)
     {
@@ -96,28 +94,23 @@ int DisplayManager::startUp()
     on_terminal = on_terminal && !config.getHeadless();
     view = Box();
     has_focus = false;
+    // The terminal shows the capture picture, so capturing is on with it.
     startCapture(on_terminal);
 
-    if (config.getHeadless())
-    {
-        log.writeLog(1, "DisplayManager::startUp(): not doing graphics since in headless mode.");
-    }
-    else if (on_terminal)
-    {
-        if (terminal.open(STDIN_FILENO, STDOUT_FILENO) != 0)
-        {
-            startCapture(false);
-            return -1;
-        }
-    }
-    else if (openWindow() != 0)
+    p_renderer = p_next_renderer != nullptr ? std::move(p_next_renderer)
+                                            : makeConfiguredRenderer(on_terminal);
+    const RendererSettings settings = makeSettings();
+    if (p_renderer->open(settings) != 0)
     {
         // Nothing half-made survives a failed start, so a later start begins afresh.
-        releaseWindow();
+        p_renderer->close();
+        p_renderer.reset();
+        startCapture(false);
         return -1;
     }
+    character_size = p_renderer->isWindow() ? static_cast<unsigned>(settings.character_size) : 0;
     Manager::startUp();
-    log.writeLog(5, "DisplayManager::startUp(): successfully started.");
+    LogManager::getInstance().writeLog(5, "DisplayManager::startUp(): successfully started.");
     return 0;
 }
 
@@ -141,65 +134,23 @@ int DisplayManager::checkGeometry() const
     return -1;
 }
 
-int DisplayManager::openWindow()
+RendererSettings DisplayManager::makeSettings() const
 {
     const Config& config = Config::getInstance();
-    const LogManager& log = LogManager::getInstance();
-    // SFML aborts the process when it needs an X display it cannot open: ask first. The probe
-    // stays connected until the window holds its own connection, because a server started
-    // without -noreset (Xvfb's default) resets when its last client leaves and drops the
-    // connections that arrive meanwhile.
-    Display* p_probe = XOpenDisplay(nullptr);
-    if (p_probe == nullptr)
-    {
-        const char* display_name = std::getenv("DISPLAY");
-        log.writeLog("DisplayManager::startUp(): Error! Cannot open the X display '%s'. Run "
-                     "under an X server (for example Xvfb), or add 'headless:true,' to "
-                     "vl-config.txt to run without a window.",
-                     display_name != nullptr ? display_name : "");
-        return -1;
-    }
-    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-    log.writeLog(5, "DisplayManager::startUp(): window resolution (%d, %d) pixels.",
-                 static_cast<int>(desktop.width), static_cast<int>(desktop.height));
-
-    p_window = new sf::RenderWindow(
-        sf::VideoMode(window_horizontal_pixels, window_vertical_pixels, 32),
-        sf::String(config.getWindowTitle()), static_cast<sf::Uint32>(config.getWindowStyle()),
-        sf::ContextSettings());
-    XCloseDisplay(p_probe);
-    if (!p_window->isOpen())
-    {
-        log.writeLog("DisplayManager::startUp(): Unable to allocate window!");
-        return -1;
-    }
-    p_window->setMouseCursorVisible(config.getShowMouse());
-    p_window->setVerticalSyncEnabled(true);
-
-    if (!font.loadFromFile(config.getFontFile()))
-    {
-        log.writeLog("DisplayManager::startUp(): Unable to load font from file '%s'.",
-                     config.getFontFile().c_str());
-        return -1;
-    }
-    p_rectangle = new sf::RectangleShape(sf::Vector2f(cellWidth(), cellHeight()));
-    p_text = new sf::Text();
-
+    RendererSettings settings;
+    settings.horizontal_pixels = window_horizontal_pixels;
+    settings.vertical_pixels = window_vertical_pixels;
+    settings.horizontal_chars = window_horizontal_chars;
+    settings.vertical_chars = window_vertical_chars;
+    settings.title = config.getWindowTitle();
+    settings.style = config.getWindowStyle();
+    settings.show_mouse = config.getShowMouse();
+    settings.font_file = config.getFontFile();
+    settings.font_scale = config.getFontScale();
     const float cell = cellHeight() > cellWidth() ? cellWidth() : cellHeight();
-    const float character_size = config.getFontScale() * cell;
-    if (!(character_size >= MIN_CHARACTER_SIZE && character_size <= MAX_CHARACTER_SIZE))
-    {
-        log.writeLog("DisplayManager::startUp(): Error! Font scale %.2f gives an unusable "
-                     "character size of %.2f pixels.",
-                     config.getFontScale(), character_size);
-        return -1;
-    }
-    p_text->setFont(font);
-    p_text->setStyle(sf::Text::Bold);
-    p_text->setCharacterSize(static_cast<unsigned>(character_size));
-    p_rectangle->setFillColor(window_background_color);
-    p_window->clear(window_background_color);
-    return 0;
+    settings.character_size = settings.font_scale * cell;
+    settings.background = window_background_color;
+    return settings;
 }
 
 void DisplayManager::startCapture(bool forced)
@@ -213,24 +164,15 @@ void DisplayManager::startCapture(bool forced)
     shown_grid.clear(window_background_color);
 }
 
-void DisplayManager::releaseWindow()
-{
-    if (p_window != nullptr)
-    {
-        p_window->close();
-        delete p_window;
-        p_window = nullptr;
-    }
-    delete p_text;
-    p_text = nullptr;
-    delete p_rectangle;
-    p_rectangle = nullptr;
-}
-
 void DisplayManager::shutDown()
 {
-    releaseWindow();
-    terminal.close();
+    if (p_renderer != nullptr)
+    {
+        p_renderer->close();
+        p_renderer.reset();
+    }
+    p_next_renderer.reset();
+    character_size = 0;
     capturing = false;
     Manager::shutDown();
     LogManager::getInstance().writeLog(5, "DisplayManager::shutDown(): successfully stopped.");
@@ -247,34 +189,28 @@ int DisplayManager::drawChar(
     const Vector view_pos = world_pos - view.getCorner();
     if (capturing)
     {
-        drawing_grid.setCell(static_cast<int>(std::floor(view_pos.getX() + CELL_EPSILON)),
-                             static_cast<int>(std::floor(view_pos.getY() + CELL_EPSILON)), ch,
-                             sf::Color(r, g, b));
+        drawing_grid.setCellAt(view_pos, ch, Rgba{r, g, b, 255});
     }
-    if (Config::getInstance().getHeadless() || p_window == nullptr)
+    if (!p_renderer->isWindow())
     {
         return capturing ? 0 : -1;
     }
-    const Vector pixel = spacesToPixels(view_pos);
-    p_rectangle->setPosition(pixel.getX() - cellWidth() / 10, pixel.getY() + cellHeight() / 5);
-    p_window->draw(*p_rectangle);
-    p_text->setString(sf::String(ch));
-    p_text->setPosition(pixel.getX(), pixel.getY());
-    p_text->setFillColor(sf::Color(r, g, b, 255));
-    p_window->draw(*p_text);
-    return 0;
+    const int drawn =
+        p_renderer->drawCell(view_pos, spacesToPixels(view_pos), ch, Rgba{r, g, b, 255});
+    return capturing ? 0 : drawn;
 }
 
 int DisplayManager::drawChar(Vector world_pos, char ch, Color color) const
 {
-    if (Config::getInstance().getHeadless() && !capturing)
-    {
-        return -1;
-    }
     // CUSTOM has no bytes of its own here: it draws white.
     unsigned char r = 255, g = 255, b = 255;
     colorToRGB(color, r, g, b);
     return drawChar(world_pos, ch, r, g, b);
+}
+
+int DisplayManager::drawPolygon(const Polygon& polygon) const
+{
+    return isStarted() ? p_renderer->drawPolygon(polygon) : -1;
 }
 
 int DisplayManager::swapBuffers()
@@ -289,20 +225,16 @@ int DisplayManager::swapBuffers()
         std::swap(shown_grid, drawing_grid);
         drawing_grid.clear(window_background_color);
     }
-    if (terminal.isOpen())
+    auto* p_terminal = dynamic_cast<TerminalRenderer*>(p_renderer.get());
+    if (p_terminal != nullptr)
     {
         int focus_x = 0;
         int focus_y = 0;
         terminalFocus(focus_x, focus_y);
-        return terminal.show(shown_grid, window_background_color, focus_x, focus_y);
+        p_terminal->setFocus(focus_x, focus_y);
     }
-    if (Config::getInstance().getHeadless() || p_window == nullptr)
-    {
-        return capturing ? 0 : -1;
-    }
-    p_window->display();
-    p_window->clear(window_background_color);
-    return 0;
+    const int shown = p_renderer->present();
+    return capturing ? 0 : shown;
 }
 
 int DisplayManager::getHorizontal() const
@@ -356,12 +288,22 @@ int DisplayManager::getVerticalPixels() const
 
 unsigned DisplayManager::getCharacterSize() const
 {
-    return p_text != nullptr ? p_text->getCharacterSize() : 0;
+    return character_size;
 }
 
-sf::RenderWindow* DisplayManager::getWindow() const
+bool DisplayManager::hasWindow() const
 {
-    return p_window;
+    return p_renderer != nullptr && p_renderer->isWindow();
+}
+
+Renderer* DisplayManager::getRenderer() const
+{
+    return p_renderer.get();
+}
+
+void DisplayManager::setRenderer(std::unique_ptr<Renderer> renderer)
+{
+    p_next_renderer = std::move(renderer);
 }
 
 bool DisplayManager::isCapturing() const
@@ -371,7 +313,8 @@ bool DisplayManager::isCapturing() const
 
 const TerminalScreen* DisplayManager::getTerminal() const
 {
-    return terminal.isOpen() ? &terminal : nullptr;
+    const auto* p_terminal = dynamic_cast<const TerminalRenderer*>(p_renderer.get());
+    return p_terminal != nullptr ? &p_terminal->getScreen() : nullptr;
 }
 
 const CellGrid& DisplayManager::getDrawingGrid() const

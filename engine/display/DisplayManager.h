@@ -1,5 +1,10 @@
 /// Owns the game window and draws the world as a grid of character cells.
 ///
+/// The window itself is a Renderer (Renderer.h): SfmlRenderer for a real window,
+/// TerminalRenderer with `display:terminal,`, HeadlessRenderer with `headless:true,`.
+/// setRenderer() puts another one in place for the next start-up (a test's reference drawing,
+/// another kind of surface).
+///
 /// Screen capture: with `screen_capture:true,` in the configuration the display also keeps an
 /// in-memory picture of its cells (see CellGrid), with or without a window (headless too).
 /// Every drawChar records its character and colour in the cell its glyph starts in, as it
@@ -9,7 +14,7 @@
 /// getShownGrid(); CellGrid::getLines() gives them as text lines.
 ///
 /// Terminal: with `display:terminal,` the cells are drawn on the text terminal of standard
-/// input and output instead of a window (see TerminalScreen); the picture is the one screen
+/// input and output instead of a window (TerminalRenderer); the picture is the one screen
 /// capture keeps, so capture is always on then.
 #ifndef VL_DISPLAY_MANAGER_H
 #define VL_DISPLAY_MANAGER_H
@@ -18,21 +23,15 @@
 #include "CellGrid.h"
 #include "Color.h"
 #include "Manager.h"
-#include "TerminalScreen.h"
+#include "Renderer.h"
 #include "Vector.h"
 
-#include <SFML/Graphics/Color.hpp>
-#include <SFML/Graphics/Font.hpp>
-
-namespace sf
-{
-class RectangleShape;
-class RenderWindow;
-class Text;
-} // namespace sf
+#include <memory>
 
 namespace vl
 {
+
+class TerminalScreen;
 
 // Window sizes beyond these are refused at start-up as configuration mistakes.
 const int MAX_WINDOW_PIXELS = 8192;
@@ -58,6 +57,9 @@ public:
     /// The same in a named colour (white for CUSTOM); -1 also when headless and not capturing.
     int drawChar(Vector world_pos, char ch, Color color) const;
 
+    /// Draws a filled polygon (see Shape); 0, or -1 when there is no window to draw on.
+    int drawPolygon(const Polygon& polygon) const;
+
     /// Shows what was drawn this frame and clears for the next; -1 without a window unless
     /// capturing.
     int swapBuffers();
@@ -82,8 +84,16 @@ public:
     /// The glyphs' character size in pixels; 0 without a window.
     unsigned getCharacterSize() const;
 
-    /// The window, or null before start-up, after shut-down and when headless.
-    sf::RenderWindow* getWindow() const;
+    /// Whether frames go to a window (false before start-up, after shut-down and headless).
+    bool hasWindow() const;
+
+    /// The renderer in use, or null before start-up and after shut-down. Drawing goes through
+    /// the display; the renderer is for reading back a frame and for the input manager.
+    Renderer* getRenderer() const;
+
+    /// The renderer the next start-up opens instead of the one the configuration picks; it is
+    /// dropped at shut-down. Null goes back to the configured one.
+    void setRenderer(std::unique_ptr<Renderer> renderer);
 
     /// Whether screen capture is on (set at start-up from `screen_capture:true,`).
     bool isCapturing() const;
@@ -104,21 +114,19 @@ private:
 
     /// Checks the configured sizes; -1 with a log line when they are unusable.
     int checkGeometry() const;
-    int openWindow();
-    void releaseWindow();
+    RendererSettings makeSettings() const;
     void startCapture(bool forced);
     /// The view cell a small terminal keeps in sight.
     void terminalFocus(int& x, int& y) const;
 
-    sf::Font font;
-    sf::RenderWindow* p_window;
+    std::unique_ptr<Renderer> p_renderer;
+    std::unique_ptr<Renderer> p_next_renderer; // set by setRenderer for the next start-up
     int window_horizontal_pixels;
     int window_vertical_pixels;
     int window_horizontal_chars;
     int window_vertical_chars;
-    sf::RectangleShape* p_rectangle; // cell background, drawn behind every character
-    sf::Color window_background_color;
-    sf::Text* p_text; // reused for every character
+    Rgba window_background_color;
+    unsigned character_size; // 0 without a window
     bool capturing;
     Box view; // the part of the world shown
     bool has_focus;
@@ -126,7 +134,6 @@ private:
     // Mutable because drawing is const for callers, as on the window.
     mutable CellGrid drawing_grid;
     CellGrid shown_grid;
-    TerminalScreen terminal;
 };
 
 /// Pixels per cell, horizontally and vertically; 0 before start-up.

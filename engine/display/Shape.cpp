@@ -1,29 +1,14 @@
-/// Shapes drawn in pixels through one shared SFML circle.
+/// Shapes: filled regular polygons drawn in pixels by the display.
 #include "Shape.h"
 
 #include "Config.h"
 #include "DisplayManager.h"
 #include "LogManager.h"
 
-#include <SFML/Graphics/CircleShape.hpp>
-#include <SFML/Graphics/RenderWindow.hpp>
-
 #include <algorithm>
 
 namespace vl
 {
-
-namespace
-{
-
-// Every shape is a reconfigured regular polygon: no allocation per draw.
-sf::CircleShape& sharedCircle()
-{
-    static sf::CircleShape circle(0.0f, 30);
-    return circle;
-}
-
-} // namespace
 
 Shape::Shape()
     : color(WHITE)
@@ -85,8 +70,8 @@ unsigned char Shape::getOpacity() const
 
 void Shape::draw(Vector position)
 {
-    sf::RenderWindow* p_window = DisplayManager::getInstance().getWindow();
-    if (p_window == nullptr)
+    const DisplayManager& display = DisplayManager::getInstance();
+    if (!display.hasWindow())
     {
         LogManager::getInstance().writeLog(5, "Shape::draw(): DisplayManager window not defined.");
         return;
@@ -97,34 +82,35 @@ void Shape::draw(Vector position)
     {
         colorToRGB(color, r, g, b);
     }
-    sf::CircleShape& circle = sharedCircle();
-    circle.setFillColor(sf::Color(r, g, b, opacity));
-    circle.setRotation(0.0f);
+    Polygon polygon{0, 0.0f, 0.0f, 0.0f, 0.0f, Rgba{r, g, b, opacity}};
     const float half = size * 0.5f;
     switch (type)
     {
     case CIRCLE:
-        circle.setPointCount(size < 3 ? 3 : size > 10 ? 10 : static_cast<std::size_t>(size));
-        circle.setRadius(size);
-        circle.setPosition(pixel.getX() - half, pixel.getY() - half);
+        polygon.points = size < 3 ? 3 : size > 10 ? 10 : static_cast<std::size_t>(size);
+        polygon.radius = size;
+        polygon.x = pixel.getX() - half;
+        polygon.y = pixel.getY() - half;
         break;
     case SQUARE:
-        circle.setPointCount(4);
-        circle.setRotation(45.0f);
-        circle.setRadius(size / Config::getInstance().getFontScale());
-        circle.setPosition(pixel.getX() + half, pixel.getY() - size / 1.75f);
+        polygon.points = 4;
+        polygon.rotation = 45.0f;
+        polygon.radius = size / Config::getInstance().getFontScale();
+        polygon.x = pixel.getX() + half;
+        polygon.y = pixel.getY() - size / 1.75f;
         break;
     case TRIANGLE:
-        circle.setPointCount(3);
-        circle.setRadius(half);
-        circle.setPosition(pixel.getX() - half, pixel.getY() - half);
+        polygon.points = 3;
+        polygon.radius = half;
+        polygon.x = pixel.getX() - half;
+        polygon.y = pixel.getY() - half;
         break;
     default:
         return;
     }
     LogManager::getInstance().writeLog(20, "Shape::draw(): Drawing at (%.2f, %.2f)", pixel.getX(),
                                        pixel.getY());
-    p_window->draw(circle);
+    display.drawPolygon(polygon);
 }
 
 } // namespace vl

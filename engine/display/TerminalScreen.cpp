@@ -43,7 +43,7 @@ std::string terminalName()
 
 } // namespace
 
-int terminalColorIndex(sf::Color color)
+int terminalColorIndex(Rgba color)
 {
     return (color.r >= 128 ? 1 : 0) + (color.g >= 128 ? 2 : 0) + (color.b >= 128 ? 4 : 0);
 }
@@ -219,7 +219,7 @@ void TerminalScreen::readSize()
     rows = LINES;
 }
 
-int TerminalScreen::show(const CellGrid& grid, sf::Color background, int focus_x, int focus_y)
+int TerminalScreen::show(const CellGrid& grid, Rgba background, int focus_x, int focus_y)
 {
     if (!isOpen())
     {
@@ -261,7 +261,7 @@ int TerminalScreen::show(const CellGrid& grid, sf::Color background, int focus_x
             const int grid_x = x + offset_x;
             const int grid_y = y + offset_y;
             const char ch = grid.getChar(grid_x, grid_y);
-            const sf::Color color = grid.getColor(grid_x, grid_y);
+            const Rgba color = grid.getColor(grid_x, grid_y);
             if (full_redraw || ch != last.getChar(grid_x, grid_y) ||
                 color != last.getColor(grid_x, grid_y))
             {
@@ -307,7 +307,7 @@ void TerminalScreen::drawNotice(const CellGrid& grid)
     attrset(A_NORMAL);
 }
 
-void TerminalScreen::drawCell(int x, int y, char ch, sf::Color color)
+void TerminalScreen::drawCell(int x, int y, char ch, Rgba color)
 {
     // Only printable ASCII has one terminal cell for one byte in every locale.
     const chtype glyph = ch >= 0x20 && ch < 0x7f ? static_cast<unsigned char>(ch) : '?';

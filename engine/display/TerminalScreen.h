@@ -5,8 +5,7 @@
 #define VL_TERMINAL_SCREEN_H
 
 #include "CellGrid.h"
-
-#include <SFML/Graphics/Color.hpp>
+#include "Color.h"
 
 #include <cstdio>
 #include <string>
@@ -41,7 +40,7 @@ public:
     /// Shows the picture: the cells that differ from the last frame, or everything after a
     /// resize or a change of background. When the terminal is smaller, the part shown keeps
     /// the focus cell near its middle. 0, or -1 when not open.
-    int show(const CellGrid& grid, sf::Color background, int focus_x, int focus_y);
+    int show(const CellGrid& grid, Rgba background, int focus_x, int focus_y);
 
     /// The picture's cell under the terminal's top-left cell.
     int getOffsetX() const;
@@ -55,7 +54,7 @@ private:
     int startCurses(int in_fd, int out_fd);
     void readSize();
     void placeView(const CellGrid& grid, int focus_x, int focus_y);
-    void drawCell(int x, int y, char ch, sf::Color color);
+    void drawCell(int x, int y, char ch, Rgba color);
     void drawNotice(const CellGrid& grid);
     short pairFor(int foreground);
 
@@ -73,13 +72,13 @@ private:
     int view_height; // picture cells shown down
     bool full_redraw;
     CellGrid last;             // the picture as last shown
-    sf::Color last_background; // its background
+    Rgba last_background; // its background
     int background_index;      // the background's terminal colour
     std::vector<short> pairs;  // colour pair of each foreground on the background, 0 if none
 };
 
 /// The terminal colour (0 black ... 7 white, the curses order) nearest to an RGB colour.
-int terminalColorIndex(sf::Color color);
+int terminalColorIndex(Rgba color);
 
 } // namespace vl
 

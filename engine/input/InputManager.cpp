@@ -7,9 +7,10 @@
 #include "KeyTable.h"
 #include "LogManager.h"
 #include "LoopState.h"
+#include "Renderer.h"
+#include "TerminalScreen.h"
 
-#include <SFML/Graphics/RenderWindow.hpp>
-
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -21,24 +22,23 @@ namespace vl
 namespace
 {
 
-MouseButton toMouseButton(sf::Mouse::Button button)
+// Buttons 0, 1 and 2 are left, right and middle; side buttons have no engine counterpart.
+MouseButton toMouseButton(int button)
 {
-    switch (button)
-    {
-    case sf::Mouse::Left:
-        return LEFT;
-    case sf::Mouse::Right:
-        return RIGHT;
-    case sf::Mouse::Middle:
-        return MIDDLE;
-    default:
-        return UNDEFINED_MOUSE_BUTTON; // side buttons have no engine counterpart
-    }
+    return button >= 0 && button <= MIDDLE ? static_cast<MouseButton>(button)
+                                           : UNDEFINED_MOUSE_BUTTON;
 }
 
-Vector toCells(int x, int y)
+Vector toPixels(const WindowEvent& event)
 {
-    return pixelsToSpaces(Vector(static_cast<float>(x), static_cast<float>(y)));
+    return Vector(static_cast<float>(event.x), static_cast<float>(event.y));
+}
+
+// Whether the per-frame held keys include the key (F11 and F12 are left out).
+bool isScanned(int key_code)
+{
+    const auto& scanned = KeyTable::heldKeys();
+    return std::find(scanned.begin(), scanned.end(), key_code) != scanned.end();
 }
 
 bool sameFile(const std::string& a, const std::string& b)
@@ -95,23 +95,24 @@ int InputManager::startUp()
                          "must be started first.");
             return -1;
         }
-        sf::RenderWindow* p_window = display.getWindow();
+        Renderer* p_renderer = display.getRenderer();
         if (display.getTerminal() != nullptr)
         {
             terminal.open(STDIN_FILENO);
         }
-        else if (p_window == nullptr)
+        else if (p_renderer == nullptr)
         {
             log.writeLog("InputManager::startUp(): Warning - DisplayManager unexpectedly returned "
                          "null window! Cannot disable keyboard repeat.");
         }
         else
         {
-            // Held keys are reported by the per-frame scan, so one press is one KEY_PRESSED.
-            p_window->setKeyRepeatEnabled(false);
+            // Held keys are reported every frame, so one press is one KEY_PRESSED.
+            p_renderer->setKeyRepeat(false);
             log.writeLog(2, "InputManager::startUp(): Keyboard repeated disabled.");
         }
     }
+    releaseAll();
     if (openRecordedInput() != 0)
     {
         return -1;
@@ -156,10 +157,9 @@ int InputManager::openRecordedInput()
 
 void InputManager::shutDown()
 {
-    sf::RenderWindow* p_window = DisplayManager::getInstance().getWindow();
-    if (p_window != nullptr)
+    if (DisplayManager::getInstance().hasWindow() && !terminal.isOpen())
     {
-        p_window->setKeyRepeatEnabled(true);
+        DisplayManager::getInstance().getRenderer()->setKeyRepeat(true);
         LogManager::getInstance().writeLog(2, "InputManager::shutDown(): Keyboard repeat enabled.");
     }
     recorder.close();
@@ -190,86 +190,119 @@ void InputManager::getInput()
         readTerminal();
         return;
     }
-    sf::RenderWindow* p_window = DisplayManager::getInstance().getWindow();
-    if (p_window == nullptr)
+    Renderer* p_renderer = DisplayManager::getInstance().getRenderer();
+    if (p_renderer == nullptr)
     {
         LogManager::getInstance().writeLog(
             "InputManager::getInput(): DisplayManager unexpectedly returned null window!");
         return;
     }
-    if (!readQueue(*p_window))
+    if (!readQueue(*p_renderer))
     {
         return;
     }
-    readHeldButtons(*p_window);
-    readHeldKeys();
+    deliverHeldButtons();
+    deliverHeldKeys();
 }
 
-bool InputManager::readQueue(sf::Window& window)
+bool InputManager::readQueue(Renderer& renderer)
 {
-    sf::Event event;
-    while (window.pollEvent(event))
+    WindowEvent event;
+    while (renderer.pollEvent(event))
     {
         switch (event.type)
         {
-        case sf::Event::Closed:
+        case WindowEvent::CLOSED:
             logWindowClosed();
             endGame();
             return false;
-        case sf::Event::KeyPressed:
-        case sf::Event::KeyReleased:
-        {
-            EventKeyboard keyboard = toEventKeyboard(event.key);
-            keyboard.setKeyboardAction(event.type == sf::Event::KeyPressed ? KEY_PRESSED
-                                                                           : KEY_RELEASED);
-            deliver(keyboard);
+        case WindowEvent::KEY_PRESSED:
+        case WindowEvent::KEY_RELEASED:
+            deliverKey(event);
             break;
-        }
-        case sf::Event::MouseMoved:
+        case WindowEvent::MOUSE_MOVED:
         {
+            pointer = toPixels(event);
             EventMouse mouse;
             mouse.setMouseAction(MOVED);
-            mouse.setMousePosition(toCells(event.mouseMove.x, event.mouseMove.y));
+            mouse.setMousePosition(pixelsToSpaces(pointer));
             deliver(mouse);
             break;
         }
-        case sf::Event::MouseButtonPressed:
-        {
-            EventMouse mouse;
-            mouse.setMouseAction(CLICKED);
-            mouse.setMouseButton(toMouseButton(event.mouseButton.button));
-            mouse.setMousePosition(toCells(event.mouseButton.x, event.mouseButton.y));
-            deliver(mouse);
+        case WindowEvent::BUTTON_PRESSED:
+        case WindowEvent::BUTTON_RELEASED:
+            deliverButton(event);
             break;
-        }
-        default:
-            break; // releases, wheel, text, resize, focus and pointer crossing mean nothing here
+        case WindowEvent::FOCUS_LOST:
+            releaseAll();
+            break;
+        case WindowEvent::FOCUS_GAINED:
+            break; // keys already down stay unheld until pressed again
         }
     }
     return true;
 }
 
-void InputManager::readHeldButtons(const sf::Window& window)
+void InputManager::deliverKey(const WindowEvent& event)
 {
-    const sf::Vector2i pixels = sf::Mouse::getPosition(window);
+    const bool pressed = event.type == WindowEvent::KEY_PRESSED;
+    if (event.key >= 0 && event.key < static_cast<int>(held_keys.size()) && isScanned(event.key))
+    {
+        held_keys[event.key] = pressed;
+    }
+    EventKeyboard keyboard = toEventKeyboard(event.key);
+    keyboard.setKeyboardAction(pressed ? KEY_PRESSED : KEY_RELEASED);
+    deliver(keyboard);
+}
+
+void InputManager::deliverButton(const WindowEvent& event)
+{
+    pointer = toPixels(event);
+    const MouseButton button = toMouseButton(event.button);
+    const bool pressed = event.type == WindowEvent::BUTTON_PRESSED;
+    if (button != UNDEFINED_MOUSE_BUTTON)
+    {
+        held_buttons[button] = pressed;
+    }
+    if (!pressed)
+    {
+        return; // a release is not an event of the engine's
+    }
+    EventMouse mouse;
+    mouse.setMouseAction(CLICKED);
+    mouse.setMouseButton(button);
+    mouse.setMousePosition(pixelsToSpaces(pointer));
+    deliver(mouse);
+}
+
+void InputManager::deliverHeldButtons()
+{
+    if (held_buttons.none())
+    {
+        return;
+    }
     EventMouse mouse;
     mouse.setMouseAction(HELD);
-    mouse.setMousePosition(toCells(pixels.x, pixels.y));
-    for (const sf::Mouse::Button button : {sf::Mouse::Left, sf::Mouse::Right, sf::Mouse::Middle})
+    mouse.setMousePosition(pixelsToSpaces(pointer));
+    for (const MouseButton button : {LEFT, RIGHT, MIDDLE})
     {
-        if (sf::Mouse::isButtonPressed(button))
+        if (held_buttons[button])
         {
-            mouse.setMouseButton(toMouseButton(button));
+            mouse.setMouseButton(button);
             deliver(mouse);
         }
     }
 }
 
-void InputManager::readHeldKeys()
+void InputManager::deliverHeldKeys()
 {
+    if (held_keys.none())
+    {
+        return;
+    }
     for (const sf::Keyboard::Key code : KeyTable::heldKeys())
     {
-        if (sf::Keyboard::isKeyPressed(code))
+        if (held_keys[code])
         {
             EventKeyboard keyboard;
             keyboard.setKey(KeyTable::toKey(code));
@@ -277,6 +310,12 @@ void InputManager::readHeldKeys()
             deliver(keyboard);
         }
     }
+}
+
+void InputManager::releaseAll()
+{
+    held_keys.reset();
+    held_buttons.reset();
 }
 
 void InputManager::replayFrame()
@@ -288,11 +327,11 @@ void InputManager::replayFrame()
         endGame();
         return;
     }
-    sf::RenderWindow* p_window = DisplayManager::getInstance().getWindow();
-    sf::Event event;
-    while (p_window != nullptr && p_window->pollEvent(event))
+    Renderer* p_renderer = DisplayManager::getInstance().getRenderer();
+    WindowEvent event;
+    while (p_renderer != nullptr && p_renderer->pollEvent(event))
     {
-        if (event.type == sf::Event::Closed)
+        if (event.type == WindowEvent::CLOSED)
         {
             logWindowClosed();
             endGame();
@@ -351,13 +390,13 @@ void InputManager::endGame()
     LoopState::getInstance().game_over = true;
 }
 
-EventKeyboard InputManager::toEventKeyboard(const sf::Event::KeyEvent& key_event) const
+EventKeyboard InputManager::toEventKeyboard(int key_code) const
 {
     EventKeyboard keyboard;
-    keyboard.setKey(KeyTable::toKey(key_event.code));
+    keyboard.setKey(KeyTable::toKey(key_code));
     LogManager::getInstance().writeLog(15,
                                        "InputManager::toEventKeyboard(): Keyboard event '%c' (%d)",
-                                       static_cast<char>(keyboard.getKey()), key_event.code);
+                                       static_cast<char>(keyboard.getKey()), key_code);
     return keyboard;
 }
 

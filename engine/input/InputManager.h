@@ -1,12 +1,15 @@
 /// Turns keyboard and mouse activity into engine events once per frame, and records or replays it.
 ///
+/// Held keys and buttons are the ones whose press the window reported and whose release it has
+/// not; losing the focus releases them all (the window hears no release made elsewhere).
+///
+/// On a text terminal (`display:terminal,`) the keys and the mouse come from the terminal
+/// instead of the window, as the same events (see TerminalInput).
+///
 /// Recorded input: with `input_record:FILE,` in the configuration every keyboard and mouse event
 /// delivered is also written to FILE with its frame number; with `input_replay:FILE,` the events
 /// of FILE are delivered frame by frame instead of the window's (headless too). See
 /// docs/input-recording.md for the file format.
-///
-/// On a text terminal (`display:terminal,`) the keys and the mouse come from the terminal
-/// instead of the window, as the same events (see TerminalInput).
 #ifndef VL_INPUT_MANAGER_H
 #define VL_INPUT_MANAGER_H
 
@@ -15,16 +18,15 @@
 #include "InputReplayer.h"
 #include "Manager.h"
 #include "TerminalInput.h"
+#include "Vector.h"
+#include "WindowEvent.h"
 
-#include <SFML/Window/Event.hpp>
-
-namespace sf
-{
-class Window;
-} // namespace sf
+#include <bitset>
 
 namespace vl
 {
+
+class Renderer;
 
 class InputManager : public Manager
 {
@@ -45,8 +47,8 @@ public:
     /// frame's recorded events while replaying.
     void getInput();
 
-    /// The keyboard event for an SFML key event, its action still undefined.
-    EventKeyboard toEventKeyboard(const sf::Event::KeyEvent& key_event) const;
+    /// The keyboard event for a key code in SFML's numbering, its action still undefined.
+    EventKeyboard toEventKeyboard(int key_code) const;
 
 private:
     InputManager();
@@ -55,10 +57,13 @@ private:
 
     int openRecordedInput();
 
-    /// Delivers the window's queued events; false when it closed.
-    bool readQueue(sf::Window& window);
-    void readHeldButtons(const sf::Window& window);
-    void readHeldKeys();
+    /// Delivers the window's queued events and follows what is held; false when it closed.
+    bool readQueue(Renderer& renderer);
+    void deliverKey(const WindowEvent& event);
+    void deliverButton(const WindowEvent& event);
+    void deliverHeldButtons();
+    void deliverHeldKeys();
+    void releaseAll();
     void replayFrame();
     void readTerminal();
 
@@ -71,6 +76,9 @@ private:
     InputRecorder recorder;
     InputReplayer replayer;
     TerminalInput terminal;
+    std::bitset<128> held_keys;  // by SFML key code (there are fewer than 128)
+    std::bitset<3> held_buttons; // LEFT, RIGHT, MIDDLE
+    Vector pointer;              // the pointer's last reported place, in window pixels
 };
 
 } // namespace vl

@@ -4,6 +4,8 @@
 #include "EngineFixture.h"
 #include "LogManager.h"
 
+#include <SFML/Graphics/Color.hpp>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,6 +51,7 @@ TEST_F(ColorTest, NamedColoursConvertAndNameConsistently)
         vl::colorToRGB(c.color, r, g, b);
         EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{c.r, c.g, c.b}));
         EXPECT_EQ(vl::colorToSFML(c.color), sf::Color(c.r, c.g, c.b, 255));
+        EXPECT_EQ(vl::colorToRgba(c.color), (vl::Rgba{c.r, c.g, c.b, 255}));
         EXPECT_EQ(vl::colorToString(c.color), c.display_name);
         Color from_name = vl::CUSTOM;
         EXPECT_EQ(vl::colorFromName(c.file_name, from_name), 0);
@@ -75,6 +78,8 @@ TEST_F(ColorTest, UnknownValuesLeaveBytesAndLogTheirNumber)
     {
         SCOPED_TRACE(value);
         const Color color = static_cast<Color>(value);
+        EXPECT_EQ(vl::colorToRgba(color), (vl::Rgba{255, 255, 255, 255})); // silently white
+        EXPECT_FALSE(logHas("Color " + std::to_string(value)));
         unsigned char r = 1, g = 2, b = 3;
         vl::colorToRGB(color, r, g, b);
         EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{1, 2, 3}));

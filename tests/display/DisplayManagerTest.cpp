@@ -4,6 +4,7 @@
 
 #include "Box.h"
 #include "EngineFixture.h"
+#include "FakeRenderer.h"
 #include "GameManager.h"
 #include "LogManager.h"
 #include "WorldManager.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,7 +42,7 @@ TEST_F(DisplayManagerTest, HeadlessStartsWithoutWindowAndDrawsNothingQuietly)
     vl::LogManager::getInstance().setLogLevel(1);
     ASSERT_EQ(startEngine(), 0);
     EXPECT_TRUE(logHas("DisplayManager::startUp(): not doing graphics since in headless mode."));
-    EXPECT_EQ(display.getWindow(), nullptr);
+    EXPECT_FALSE(display.hasWindow());
     EXPECT_EQ(display.getHorizontal(), 40);
     EXPECT_EQ(display.getVertical(), 12);
     EXPECT_FALSE(display.isCapturing());
@@ -112,7 +114,25 @@ TEST_F(DisplayManagerTest, NoXDisplaySaysHowToRunAndFails)
     EXPECT_TRUE(logHas("DisplayManager::startUp(): Error! Cannot open the X display"));
     EXPECT_TRUE(logHas("add 'headless:true,' to vl-config.txt"));
     EXPECT_FALSE(display.isStarted());
-    EXPECT_EQ(display.getWindow(), nullptr);
+    EXPECT_FALSE(display.hasWindow());
+}
+
+TEST_F(DisplayManagerTest, ARendererPutInPlaceServesOneStartUp)
+{
+    const auto p_screen = std::make_shared<vltest::FakeScreen>();
+    display.setRenderer(std::make_unique<vltest::FakeRenderer>(p_screen));
+    ASSERT_EQ(start("headless:false,\n"), 0);
+    EXPECT_TRUE(display.hasWindow());
+    EXPECT_EQ(display.drawChar(Vector(1, 1), 'x', vl::RED), 0);
+    EXPECT_EQ(display.swapBuffers(), 0);
+    EXPECT_EQ(p_screen->cells, 1);
+    vl::GameManager::getInstance().shutDown();
+
+    // The next start-up opens the configured renderer again.
+    ASSERT_EQ(start("headless:true,\n"), 0);
+    EXPECT_FALSE(display.hasWindow());
+    EXPECT_EQ(display.drawChar(Vector(1, 1), 'x', vl::RED), -1);
+    EXPECT_EQ(p_screen->cells, 1);
 }
 
 // Screen capture, headless: what drawChar would have put on the screen, as text.
@@ -144,9 +164,10 @@ TEST_F(CaptureTest, DrawnCharactersAppearInTheirCellsAfterTheSwap)
 
     const vl::CellGrid& shown = display.getShownGrid();
     EXPECT_EQ(shown.getChar(0, 0), 'a');
-    EXPECT_EQ(shown.getColor(0, 0), sf::Color::Red);
-    EXPECT_EQ(shown.getColor(5, 2), sf::Color(10, 20, 30));
-    EXPECT_EQ(shown.getColor(1, 0), sf::Color::Blue); // an empty cell shows the background
+    EXPECT_EQ(shown.getColor(0, 0), vl::colorToRgba(vl::RED));
+    EXPECT_EQ(shown.getColor(5, 2), (vl::Rgba{10, 20, 30, 255}));
+    EXPECT_EQ(shown.getColor(1, 0),
+              vl::colorToRgba(vl::BLUE)); // an empty cell shows the background
 }
 
 TEST_F(CaptureTest, CharactersOutsideTheWindowAreDroppedButCount)

@@ -2,11 +2,9 @@
 // start-ups that need a display to get that far.
 #include "DisplayManager.h"
 #include "GameManager.h"
+#include "ReferenceScenes.h"
 #include "Shape.h"
 #include "WindowFixture.h"
-
-#include <SFML/Graphics/RectangleShape.hpp>
-#include <SFML/Graphics/RenderWindow.hpp>
 
 #include <gtest/gtest.h>
 
@@ -43,9 +41,8 @@ bool hasColorIn(const sf::Image& image, sf::Color color, int x0, int y0, int x1,
 TEST_F(DisplayWindowTest, DefaultWindowHasItsSizeAndCharacterSize)
 {
     ASSERT_EQ(startEngine(), 0);
-    sf::RenderWindow* p_window = display.getWindow();
-    ASSERT_NE(p_window, nullptr);
-    EXPECT_EQ(p_window->getSize(), sf::Vector2u(1024, 768));
+    ASSERT_TRUE(display.hasWindow());
+    EXPECT_EQ(vlref::captureFrame().getSize(), sf::Vector2u(1024, 768));
     EXPECT_EQ(display.getCharacterSize(), 25u);
     EXPECT_EQ(display.swapBuffers(), 0);
 }
@@ -53,15 +50,14 @@ TEST_F(DisplayWindowTest, DefaultWindowHasItsSizeAndCharacterSize)
 TEST_F(DisplayWindowTest, CellBackgroundSitsATenthLeftAndAFifthBelow)
 {
     ASSERT_EQ(startEngine(), 0);
-    sf::RenderWindow& window = *display.getWindow();
-    sf::RectangleShape underlay(sf::Vector2f(200, 200));
-    underlay.setFillColor(sf::Color::White);
-    window.draw(underlay);
+    // A white ten-cornered polygon of radius 300 around (150, 150) covers (0, 0) to (200, 200).
+    ASSERT_EQ(display.drawPolygon(vl::Polygon{10, 300, -150, -150, 0, vl::colorToRgba(vl::WHITE)}),
+              0);
 
     // View cell (5, 5) is pixel (64, 160): its background covers x from 62.72 to 75.52 and
     // y from 166.4 to 198.4. A blank draws only that background.
     ASSERT_EQ(display.drawChar(Vector(5, 5), ' ', vl::RED), 0);
-    const sf::Image image = vltest::captureWindow(window);
+    const sf::Image image = vlref::captureFrame();
     const struct
     {
         int x, y;
@@ -83,7 +79,7 @@ TEST_F(DisplayWindowTest, GlyphsComeOutInTheirColourInTheirCell)
     ASSERT_EQ(startEngine(), 0);
     ASSERT_EQ(display.drawChar(Vector(2, 3), 'M', vl::RED), 0);
     ASSERT_EQ(display.drawChar(Vector(20, 10), 'W', 10, 200, 30), 0);
-    const sf::Image image = vltest::captureWindow(*display.getWindow());
+    const sf::Image image = vlref::captureFrame();
 
     // A glyph starts at its cell's corner and may overhang into the next cell.
     const sf::Color rgb(10, 200, 30);
@@ -97,7 +93,7 @@ TEST_F(DisplayWindowTest, CaptureGridFollowsTheWindow)
 {
     writeConfig(windowConfig() + "screen_capture:true,\n");
     ASSERT_EQ(startEngine(), 0);
-    ASSERT_NE(display.getWindow(), nullptr);
+    ASSERT_TRUE(display.hasWindow());
     EXPECT_EQ(display.drawChar(Vector(1, 0), 'k', vl::CYAN), 0);
     EXPECT_EQ(display.swapBuffers(), 0);
     EXPECT_EQ(display.getShownGrid().getLines().at(0).substr(0, 3), " k ");
@@ -112,7 +108,7 @@ TEST_F(DisplayWindowTest, ShapesFillInTheirColourAndCustomKeepsTheLastBytes)
     shape.setColor(vl::CUSTOM);
     shape.setType(vl::SQUARE);
     shape.draw(Vector(40, 10)); // still red: the bytes hold red
-    const sf::Image image = vltest::captureWindow(*display.getWindow());
+    const sf::Image image = vlref::captureFrame();
     EXPECT_EQ(image.getPixel(140, 330), sf::Color::Red);
     EXPECT_TRUE(hasColorIn(image, sf::Color::Red, 512, 280, 600, 360));
 }
@@ -138,7 +134,7 @@ TEST_F(DisplayWindowTest, RefusedStartUpsCloseTheWindowAndSayWhy)
         EXPECT_NE(startEngine(), 0);
         EXPECT_TRUE(logHas(c.message));
         EXPECT_FALSE(display.isStarted());
-        EXPECT_EQ(display.getWindow(), nullptr);
+        EXPECT_FALSE(display.hasWindow());
         vl::GameManager::getInstance().shutDown(); // the log, for the next round
     }
 }

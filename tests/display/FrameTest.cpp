@@ -21,7 +21,8 @@ TEST_F(FrameTest, DrawsCentredRowByRow)
     EXPECT_EQ(frame.draw(Vector(10, 5.5f), vl::YELLOW, 0), 0);
     // Centred on (10, 5.5): a at (9, 5), c at (11, 5), f at (11, 6).
     EXPECT_EQ(drawn(8, 4, 5, 4), (std::vector<std::string>{"     ", " abc ", " def ", "     "}));
-    EXPECT_EQ(vl::DisplayManager::getInstance().getDrawingGrid().getColor(9, 5), sf::Color::Yellow);
+    EXPECT_EQ(vl::DisplayManager::getInstance().getDrawingGrid().getColor(9, 5),
+              vl::colorToRgba(vl::YELLOW));
 }
 
 TEST_F(FrameTest, EvenSizesSitHalfACellOff)

@@ -79,7 +79,7 @@ TEST_F(SpriteTest, DrawsAFrameInTheSpriteColour)
     EXPECT_EQ(sprite.draw(0, Vector(3, 3), 0), 0);
     EXPECT_EQ(drawn(3, 3, 1, 1), (std::vector<std::string>{"q"}));
     EXPECT_EQ(vl::DisplayManager::getInstance().getDrawingGrid().getColor(3, 3),
-              sf::Color::Magenta);
+              vl::colorToRgba(vl::MAGENTA));
 }
 
 } // namespace

@@ -55,13 +55,13 @@ protected:
     {
         vl::CellGrid grid;
         grid.resize(80, 24);
-        grid.clear(sf::Color::Black);
+        grid.clear(vl::colorToRgba(vl::BLACK));
         const std::string title = "Vellumar";
         for (std::size_t i = 0; i < title.size(); i++)
         {
-            grid.setCell(static_cast<int>(i) + 36, 11, title[i], sf::Color::Yellow);
+            grid.setCell(static_cast<int>(i) + 36, 11, title[i], vl::colorToRgba(vl::YELLOW));
         }
-        grid.setCell(79, 23, '@', sf::Color::Green);
+        grid.setCell(79, 23, '@', vl::colorToRgba(vl::GREEN));
         return grid;
     }
 };
@@ -75,17 +75,17 @@ TEST_F(TerminalScreenTest, WritesOnlyWhatChanged)
     EXPECT_TRUE(screen.hasColors());
     EXPECT_TRUE(screen.hasMouse());
     vl::CellGrid grid = picture();
-    ASSERT_EQ(screen.show(grid, sf::Color::Black, 40, 12), 0);
+    ASSERT_EQ(screen.show(grid, vl::colorToRgba(vl::BLACK), 40, 12), 0);
     const std::string first = pty.takeOutput();
     EXPECT_NE(first.find("Vellumar"), std::string::npos);
     EXPECT_TRUE(setsColours(first));
     EXPECT_NE(first.find("\x1b[?1003h"), std::string::npos); // mouse reporting on
 
-    ASSERT_EQ(screen.show(grid, sf::Color::Black, 40, 12), 0);
+    ASSERT_EQ(screen.show(grid, vl::colorToRgba(vl::BLACK), 40, 12), 0);
     EXPECT_EQ(pty.takeOutput(), "");
 
-    grid.setCell(10, 5, 'X', sf::Color::Red);
-    ASSERT_EQ(screen.show(grid, sf::Color::Black, 40, 12), 0);
+    grid.setCell(10, 5, 'X', vl::colorToRgba(vl::RED));
+    ASSERT_EQ(screen.show(grid, vl::colorToRgba(vl::BLACK), 40, 12), 0);
     const std::string change = pty.takeOutput();
     EXPECT_NE(change.find('X'), std::string::npos);
     EXPECT_EQ(change.find("Vellumar"), std::string::npos);
@@ -101,7 +101,7 @@ TEST_F(TerminalScreenTest, GivesTheTerminalBackAsItWas)
     ASSERT_EQ(tcgetattr(pty.terminal(), &before), 0);
     vl::TerminalScreen screen;
     ASSERT_EQ(screen.open(pty.terminal(), pty.terminal()), 0);
-    screen.show(picture(), sf::Color::Black, 0, 0);
+    screen.show(picture(), vl::colorToRgba(vl::BLACK), 0, 0);
     struct termios during;
     ASSERT_EQ(tcgetattr(pty.terminal(), &during), 0);
     EXPECT_EQ(during.c_lflag & ECHO, 0u);
@@ -123,7 +123,7 @@ TEST_F(TerminalScreenTest, ASmallTerminalShowsThePartAroundTheFocusWithANotice)
     vltest::PseudoTerminal pty(20, 10);
     vl::TerminalScreen screen;
     ASSERT_EQ(screen.open(pty.terminal(), pty.terminal()), 0);
-    ASSERT_EQ(screen.show(picture(), sf::Color::Black, 40, 11), 0);
+    ASSERT_EQ(screen.show(picture(), vl::colorToRgba(vl::BLACK), 40, 11), 0);
     EXPECT_EQ(screen.getOffsetX(), 30);
     EXPECT_EQ(screen.getOffsetY(), 7); // nine rows of picture around row 11, then the notice
     const std::string output = pty.takeOutput();
@@ -131,7 +131,7 @@ TEST_F(TerminalScreenTest, ASmallTerminalShowsThePartAroundTheFocusWithANotice)
     EXPECT_NE(output.find("Terminal 20x10 is s"), std::string::npos);
 
     // The focus in a corner keeps the shown part inside the picture.
-    ASSERT_EQ(screen.show(picture(), sf::Color::Black, 79, 23), 0);
+    ASSERT_EQ(screen.show(picture(), vl::colorToRgba(vl::BLACK), 79, 23), 0);
     EXPECT_EQ(screen.getOffsetX(), 60);
     EXPECT_EQ(screen.getOffsetY(), 15);
     EXPECT_NE(pty.takeOutput().find('@'), std::string::npos);
@@ -142,7 +142,7 @@ TEST_F(TerminalScreenTest, FollowsResizesDownToOneCell)
     vltest::PseudoTerminal pty(80, 24);
     vl::TerminalScreen screen;
     ASSERT_EQ(screen.open(pty.terminal(), pty.terminal()), 0);
-    ASSERT_EQ(screen.show(picture(), sf::Color::Black, 40, 12), 0);
+    ASSERT_EQ(screen.show(picture(), vl::colorToRgba(vl::BLACK), 40, 12), 0);
     pty.takeOutput();
     const int sizes[][2] = {{1, 1}, {30, 5}, {100, 40}, {80, 24}};
     for (const auto& size : sizes)
@@ -150,7 +150,7 @@ TEST_F(TerminalScreenTest, FollowsResizesDownToOneCell)
         SCOPED_TRACE(size[0]);
         pty.resize(size[0], size[1]);
         raise(SIGWINCH); // the pseudo-terminal is not this process's, so no signal comes by itself
-        ASSERT_EQ(screen.show(picture(), sf::Color::Black, 40, 12), 0);
+        ASSERT_EQ(screen.show(picture(), vl::colorToRgba(vl::BLACK), 40, 12), 0);
         EXPECT_EQ(screen.getColumns(), size[0]);
         EXPECT_EQ(screen.getRows(), size[1]);
         EXPECT_FALSE(pty.takeOutput().empty()); // everything drawn again
@@ -193,7 +193,7 @@ TEST_F(TerminalScreenTest, DrawsInOneColourWithoutColoursAndWithoutMouse)
     ASSERT_EQ(screen.open(pty.terminal(), pty.terminal()), 0);
     EXPECT_FALSE(screen.hasColors());
     EXPECT_FALSE(screen.hasMouse());
-    ASSERT_EQ(screen.show(picture(), sf::Color::Black, 40, 12), 0);
+    ASSERT_EQ(screen.show(picture(), vl::colorToRgba(vl::BLACK), 40, 12), 0);
     const std::string output = pty.takeOutput();
     EXPECT_NE(output.find("Vellumar"), std::string::npos);
     EXPECT_FALSE(setsColours(output));
@@ -204,15 +204,16 @@ TEST_F(TerminalScreenTest, DrawsInOneColourWithoutColoursAndWithoutMouse)
 
 TEST(TerminalColorTest, NamedColoursAreTheTerminalsEight)
 {
-    const sf::Color colors[] = {sf::Color::Black,  sf::Color::Red,  sf::Color::Green,
-                                sf::Color::Yellow, sf::Color::Blue, sf::Color::Magenta,
-                                sf::Color::Cyan,   sf::Color::White};
+    const vl::Rgba colors[] = {vl::colorToRgba(vl::BLACK), vl::colorToRgba(vl::RED),
+                               vl::colorToRgba(vl::GREEN), vl::colorToRgba(vl::YELLOW),
+                               vl::colorToRgba(vl::BLUE),  vl::colorToRgba(vl::MAGENTA),
+                               vl::colorToRgba(vl::CYAN),  vl::colorToRgba(vl::WHITE)};
     for (int i = 0; i < 8; i++)
     {
         EXPECT_EQ(vl::terminalColorIndex(colors[i]), i);
     }
-    EXPECT_EQ(vl::terminalColorIndex(sf::Color(200, 90, 10)), 1); // nearest: red
-    EXPECT_EQ(vl::terminalColorIndex(sf::Color(128, 128, 128)), 7);
+    EXPECT_EQ(vl::terminalColorIndex(vl::Rgba{200, 90, 10, 255}), 1); // nearest: red
+    EXPECT_EQ(vl::terminalColorIndex(vl::Rgba{128, 128, 128, 255}), 7);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "LogReader.h"
 #include "ObjectListIterator.h"
 #include "ProgramRunner.h"
+#include "ReferenceScenes.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
 #include "WindowFixture.h"
@@ -33,6 +34,11 @@ namespace
 
 using std::chrono::milliseconds;
 
+sf::Color toSfml(vl::Rgba color)
+{
+    return sf::Color(color.r, color.g, color.b, color.a);
+}
+
 // What the window and the capture grid held at the start of a frame, before it was shown.
 struct Snapshot
 {
@@ -55,22 +61,21 @@ public:
             return 0;
         }
         const vl::DisplayManager& display = vl::DisplayManager::getInstance();
-        sf::RenderWindow& window = *display.getWindow();
+        const unsigned long window = display.getRenderer()->getWindowHandle();
         const int frame = vl::GameManager::getInstance().getStepCount();
         if (frame == TITLE_FRAME)
         {
-            title = {vltest::captureWindow(window), display.getDrawingGrid()};
+            title = {vlref::captureFrame(), display.getDrawingGrid()};
             // Sent to the window itself, so that no other test's window can take the key.
-            const std::string command =
-                "xdotool key --window " + std::to_string(window.getSystemHandle()) + " space";
+            const std::string command = "xdotool key --window " + std::to_string(window) + " space";
             key_sent = std::system(command.c_str()) == 0;
             std::this_thread::sleep_for(milliseconds(60)); // for the X server's answer
         }
         else if (frame == LEVEL_FRAME)
         {
-            level = {vltest::captureWindow(window), display.getDrawingGrid()};
+            level = {vlref::captureFrame(), display.getDrawingGrid()};
             walls = vl::WorldManager::getInstance().objectsOfType("Wall");
-            vltest::requestWindowClose(window.getSystemHandle());
+            vltest::requestWindowClose(window);
             std::this_thread::sleep_for(milliseconds(60));
         }
         else if (frame == GIVE_UP_FRAME)
@@ -103,7 +108,7 @@ protected:
             for (int x = 0; x < snapshot.grid.getWidth(); x++)
             {
                 if (snapshot.grid.getChar(x, y) != ' ' &&
-                    !cellShows(snapshot.image, x, y, snapshot.grid.getColor(x, y)))
+                    !cellShows(snapshot.image, x, y, toSfml(snapshot.grid.getColor(x, y))))
                 {
                     missing.push_back(std::to_string(x) + "," + std::to_string(y));
                 }

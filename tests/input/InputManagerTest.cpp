@@ -40,15 +40,12 @@ TEST_F(InputManagerTest, KeyEventsCarryTheConvertedKeyAndLogItAtLevel15)
 {
     vl::LogManager::getInstance().setLogLevel(15);
     ASSERT_EQ(startEngine(), 0);
-    sf::Event::KeyEvent key_event{};
-    key_event.code = sf::Keyboard::Unknown;
-    const vl::EventKeyboard unknown = vl::InputManager::getInstance().toEventKeyboard(key_event);
+    const vl::EventKeyboard unknown = vl::InputManager::getInstance().toEventKeyboard(-1);
     EXPECT_EQ(unknown.getKey(), 96);
     EXPECT_EQ(unknown.getKeyboardAction(), vl::UNDEFINED_KEYBOARD_ACTION);
     EXPECT_TRUE(logHas("InputManager::toEventKeyboard(): Keyboard event '`' (-1)"));
 
-    key_event.code = sf::Keyboard::D;
-    EXPECT_EQ(vl::InputManager::getInstance().toEventKeyboard(key_event).getKey(), vl::D);
+    EXPECT_EQ(vl::InputManager::getInstance().toEventKeyboard(3).getKey(), vl::D); // SFML's D
     EXPECT_TRUE(logHas("InputManager::toEventKeyboard(): Keyboard event '\'' (3)"));
 }
 

@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/Xlib.h>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <thread>
 
 namespace
@@ -47,6 +49,37 @@ public:
 
 private:
     std::map<int, std::function<void()>> actions;
+};
+
+// A second window on the server that holds the keyboard focus while it exists.
+class FocusThief
+{
+public:
+    FocusThief()
+        : p_display(XOpenDisplay(nullptr))
+    {
+        const Window root = DefaultRootWindow(p_display);
+        window = XCreateSimpleWindow(p_display, root, 0, 0, 10, 10, 0, 0, 0);
+        XSelectInput(p_display, window, StructureNotifyMask);
+        XMapWindow(p_display, window);
+        XEvent event;
+        do
+        {
+            XWindowEvent(p_display, window, StructureNotifyMask, &event);
+        } while (event.type != MapNotify); // only a mapped window may take the focus
+        XSetInputFocus(p_display, window, RevertToParent, CurrentTime);
+        XSync(p_display, False);
+    }
+
+    ~FocusThief()
+    {
+        XDestroyWindow(p_display, window);
+        XCloseDisplay(p_display);
+    }
+
+private:
+    Display* p_display;
+    Window window;
 };
 
 class InputWindowTest : public vltest::WindowFixture
@@ -94,7 +127,7 @@ protected:
 
     static unsigned long windowId()
     {
-        return vl::DisplayManager::getInstance().getWindow()->getSystemHandle();
+        return vl::DisplayManager::getInstance().getRenderer()->getWindowHandle();
     }
 
     static std::vector<std::string> only(const std::vector<std::string>& events,
@@ -187,6 +220,26 @@ TEST_F(InputWindowTest, ClosingTheWindowEndsTheGameWithoutThatFramesHeldKeys)
                                         }));
     EXPECT_TRUE(logHas("InputManager::getInput(): Window close event. Setting game over."));
     EXPECT_EQ(vltest::readLines(path("live.txt")).back(), "frame 4 quit");
+}
+
+TEST_F(InputWindowTest, LosingTheFocusReleasesWhatIsHeld)
+{
+    writeConfig(windowConfig() + "frame_time:20,\n");
+    std::unique_ptr<FocusThief> p_thief;
+    const std::vector<std::string> events =
+        runGame({{2, [] { xdotool("mousemove --window WINDOW 64 64 keydown d mousedown 1"); }},
+                 {4, [&p_thief] { p_thief = std::make_unique<FocusThief>(); }},
+                 {6, [] { xdotool("keyup d mouseup 1"); }}},
+                8);
+    // The key and the button stay down at the server, but the window no longer hears them.
+    EXPECT_EQ(only(events, "action 2 key"), (std::vector<std::string>{
+                                                "2 keyboard action 2 key 39",
+                                                "3 keyboard action 2 key 39",
+                                            }));
+    EXPECT_EQ(only(events, "action 1 button"), (std::vector<std::string>{
+                                                   "2 mouse action 1 button 0 at (5,2)",
+                                                   "3 mouse action 1 button 0 at (5,2)",
+                                               }));
 }
 
 } // namespace

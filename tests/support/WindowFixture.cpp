@@ -1,8 +1,6 @@
 /// Display checks, window capture and the window-test fixture.
 #include "WindowFixture.h"
 
-#include <SFML/Graphics/Texture.hpp>
-
 #include <X11/Xlib.h>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -67,14 +65,6 @@ bool hasDisplay()
     }
     XCloseDisplay(p_display);
     return true;
-}
-
-sf::Image captureWindow(const sf::RenderWindow& window)
-{
-    sf::Texture texture;
-    texture.create(window.getSize().x, window.getSize().y);
-    texture.update(window);
-    return texture.copyToImage();
 }
 
 void WindowFixture::SetUp()

@@ -10,9 +10,6 @@
 
 #include "EngineFixture.h"
 
-#include <SFML/Graphics/Image.hpp>
-#include <SFML/Graphics/RenderWindow.hpp>
-
 #include <string>
 
 namespace vltest
@@ -20,10 +17,6 @@ namespace vltest
 
 /// Whether an X display can be opened (DISPLAY set and the server answering).
 bool hasDisplay();
-
-/// The window's current back buffer as an image. Call it before display(): after the swap the
-/// back buffer's content is undefined.
-sf::Image captureWindow(const sf::RenderWindow& window);
 
 /// Asks a window to close as a window manager would: a WM_DELETE_WINDOW client message.
 void requestWindowClose(unsigned long window);

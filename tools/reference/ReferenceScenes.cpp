@@ -11,9 +11,6 @@
 #include "Shape.h"
 #include "StatusLine.h"
 
-#include <SFML/Graphics/RenderWindow.hpp>
-#include <SFML/Graphics/Texture.hpp>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -285,11 +282,14 @@ sf::Image drawScene(const Scene& scene)
 
 sf::Image captureFrame()
 {
-    const sf::RenderWindow& window = *vl::DisplayManager::getInstance().getWindow();
-    sf::Texture texture;
-    texture.create(window.getSize().x, window.getSize().y);
-    texture.update(window);
-    return texture.copyToImage();
+    sf::Image image;
+    vl::PixelImage pixels;
+    vl::Renderer* p_renderer = vl::DisplayManager::getInstance().getRenderer();
+    if (p_renderer != nullptr && p_renderer->capture(pixels) == 0)
+    {
+        image.create(pixels.width, pixels.height, pixels.pixels.data());
+    }
+    return image;
 }
 
 std::string referenceFolder()

@@ -1,0 +1,75 @@
+/// The cell picture of each frame on the text terminal.
+#include "TerminalRenderer.h"
+
+#include <unistd.h>
+
+namespace vl
+{
+
+int TerminalRenderer::open(const RendererSettings& settings)
+{
+    background = settings.background;
+    picture.resize(settings.horizontal_chars, settings.vertical_chars);
+    picture.clear(background);
+    return screen.open(STDIN_FILENO, STDOUT_FILENO);
+}
+
+void TerminalRenderer::close()
+{
+    screen.close();
+}
+
+bool TerminalRenderer::isWindow() const
+{
+    return true;
+}
+
+int TerminalRenderer::drawCell(Vector cell, Vector, char ch, Rgba color)
+{
+    picture.setCellAt(cell, ch, color);
+    return 0;
+}
+
+int TerminalRenderer::drawPolygon(const Polygon&)
+{
+    return -1;
+}
+
+int TerminalRenderer::present()
+{
+    const int shown = screen.show(picture, background, focus_x, focus_y);
+    picture.clear(background);
+    return shown;
+}
+
+int TerminalRenderer::capture(PixelImage&)
+{
+    return -1;
+}
+
+bool TerminalRenderer::pollEvent(WindowEvent&)
+{
+    return false;
+}
+
+void TerminalRenderer::setKeyRepeat(bool)
+{
+}
+
+unsigned long TerminalRenderer::getWindowHandle() const
+{
+    return 0;
+}
+
+void TerminalRenderer::setFocus(int x, int y)
+{
+    focus_x = x;
+    focus_y = y;
+}
+
+const TerminalScreen& TerminalRenderer::getScreen() const
+{
+    return screen;
+}
+
+} // namespace vl
