@@ -34,6 +34,23 @@ int endTimerResolution()
     return 0;
 }
 
+std::int64_t monotonicTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+void sleepUntil(std::int64_t deadline)
+{
+    const timespec until{static_cast<time_t>(deadline / 1000000),
+                         static_cast<long>(deadline % 1000000) * 1000L};
+    // An absolute deadline: a signal or a late wake-up does not push later frames back.
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR)
+    {
+    }
+}
+
 std::int32_t monotonicMicroseconds()
 {
     timespec now{};

@@ -20,6 +20,13 @@ int beginTimerResolution();
 /// Releases the 1 ms timer resolution; 0 when accepted.
 int endTimerResolution();
 
+/// The monotonic clock in microseconds, without wrapping (for deadlines).
+std::int64_t monotonicTime();
+
+/// Sleeps until the monotonic clock reaches the deadline (microseconds of monotonicTime), to
+/// the microsecond as the system allows; returns at once when it has passed.
+void sleepUntil(std::int64_t deadline);
+
 /// A monotonic microsecond count; wraps modulo 2^32 like the engine's time stamps.
 std::int32_t monotonicMicroseconds();
 

@@ -225,7 +225,10 @@ void GameManager::run()
     log.writeLog(1, "GameManager::run(): starting game loop");
     game_over = false;
     step_count = 0;
-    int adjust_time = 0; // the previous frame's oversleep (negative: undersleep), microseconds
+    // Each frame ends at an absolute deadline one frame_time after the one before, so sleeping
+    // late or early in one frame neither drifts the period nor shortens the next work.
+    const std::int64_t period = static_cast<std::int64_t>(frame_time) * 1000;
+    std::int64_t deadline = platform::monotonicTime() + period;
 
     while (!game_over)
     {
@@ -241,30 +244,26 @@ void GameManager::run()
         WorldManager::getInstance().update();
         WorldManager::getInstance().draw();
 
-        const float left = static_cast<float>(frame_time * 1000 - clock.split() - adjust_time);
+        const float left = static_cast<float>(deadline - platform::monotonicTime());
         PathManager::getInstance().cycle(static_cast<int>(left * 0.95f / 1000.0f));
 
-        const int split = clock.split();
-        const int remaining = frame_time * 1000 - split - adjust_time;
-        if (remaining > 0)
+        const std::int64_t now = platform::monotonicTime();
+        if (now < deadline)
         {
-            const int before = clock.split();
-            platform::sleepMilliseconds(remaining / 1000);
-            const int after = clock.split();
-            // Sleeping is by whole milliseconds: carry both the oversleep and the fraction
-            // not slept (negative) into the next frame, so the mean period stays on frame_time.
-            adjust_time = (after - before) - remaining;
+            platform::sleepUntil(deadline);
+            deadline += period;
         }
         else
         {
-            // An overrun right after an oversleep is the sleep's fault, not the frame's.
-            const bool overslept = adjust_time > 0;
-            if (!overslept && frame_time > 0 && step_count > 0)
+            // Only a frame whose own work took longer than frame_time is behind; a frame that
+            // started late after a slow wake-up is not. Either way the next frame starts afresh.
+            const int split = clock.split();
+            if (frame_time > 0 && step_count > 0 && split >= period)
             {
                 log.writeLog("GameManager::run(): Can't keep up! frame_time %d ms, split %d ms",
                              frame_time, split / 1000);
             }
-            adjust_time = 0;
+            deadline = now + period;
         }
         step_count++;
     }
