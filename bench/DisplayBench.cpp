@@ -6,6 +6,7 @@
 #include "Config.h"
 #include "DisplayManager.h"
 #include "LogManager.h"
+#include "PerCellRenderer.h"
 #include "WindowBench.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -45,26 +47,19 @@ double medianFrameMs(const std::function<void(int)>& drawFrame)
     return times[times.size() / 2];
 }
 
-} // namespace
-
-int main()
+// Median ms per frame of the full grid and of 700 scattered cells, in a window opened by the
+// renderer given (null: the display's own). false when the display did not start.
+bool measure(std::unique_ptr<vl::Renderer> renderer, double& grid_ms, double& objects_ms)
 {
-    const std::string folder = vlbench::prepareWindowBench("DisplayBench");
-    if (folder.empty())
-    {
-        return 1;
-    }
-    const char* dir = folder.c_str();
     vl::DisplayManager& display = vl::DisplayManager::getInstance();
-    if (vl::LogManager::getInstance().startUp() != 0 || display.startUp() != 0)
+    display.setRenderer(std::move(renderer));
+    if (display.startUp() != 0)
     {
-        std::fprintf(stderr, "DisplayBench: the display did not start; see %s/bench.log\n", dir);
-        return 1;
+        return false;
     }
     const int columns = display.getHorizontal();
     const int rows = display.getVertical();
-
-    const double grid_ms = medianFrameMs(
+    grid_ms = medianFrameMs(
         [&](int frame)
         {
             for (int y = 0; y < rows; y++)
@@ -77,7 +72,6 @@ int main()
                 }
             }
         });
-
     std::mt19937 random(7);
     std::uniform_real_distribution<float> across(0, static_cast<float>(columns - 1));
     std::uniform_real_distribution<float> down(0, static_cast<float>(rows - 1));
@@ -86,7 +80,7 @@ int main()
     {
         objects.emplace_back(across(random), down(random));
     }
-    const double objects_ms = medianFrameMs(
+    objects_ms = medianFrameMs(
         [&](int frame)
         {
             for (std::size_t i = 0; i < objects.size(); i++)
@@ -95,13 +89,35 @@ int main()
                                  static_cast<vl::Color>(1 + i % 7));
             }
         });
-
-    std::printf("Median ms per frame after %d warm-up frames, %d frames measured:\n",
-                WARM_UP_FRAMES, MEASURED_FRAMES);
-    std::printf("  full %dx%d grid of characters: %.2f\n", columns, rows, grid_ms);
-    std::printf("  700 scattered one-character objects: %.2f\n", objects_ms);
-
     display.shutDown();
+    return true;
+}
+
+} // namespace
+
+int main()
+{
+    const std::string folder = vlbench::prepareWindowBench("DisplayBench");
+    if (folder.empty())
+    {
+        return 1;
+    }
+    double grid_ms = 0, objects_ms = 0, cell_grid_ms = 0, cell_objects_ms = 0;
+    if (vl::LogManager::getInstance().startUp() != 0 ||
+        !measure(std::make_unique<vlref::PerCellRenderer>(), cell_grid_ms, cell_objects_ms) ||
+        !measure(nullptr, grid_ms, objects_ms))
+    {
+        std::fprintf(stderr, "DisplayBench: the display did not start; see %s/bench.log\n",
+                     folder.c_str());
+        return 1;
+    }
+    std::printf("Median ms per frame after %d warm-up frames, %d frames measured "
+                "(batched, per-cell reference, ratio):\n",
+                WARM_UP_FRAMES, MEASURED_FRAMES);
+    std::printf("  full grid of characters: %.2f  %.2f  %.2f\n", grid_ms, cell_grid_ms,
+                grid_ms / cell_grid_ms);
+    std::printf("  700 scattered one-character objects: %.2f  %.2f  %.2f\n", objects_ms,
+                cell_objects_ms, objects_ms / cell_objects_ms);
     vl::LogManager::getInstance().shutDown();
     return 0;
 }

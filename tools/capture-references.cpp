@@ -5,13 +5,16 @@
 // scene a process, so that no setting of one scene's configuration reaches the next. Run it
 // through tools/capture-references.sh, which gives it a private Xvfb and writes into
 // tests/data/display.
+#include "DisplayManager.h"
 #include "GameManager.h"
+#include "PerCellRenderer.h"
 #include "ReferenceScenes.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace
@@ -31,6 +34,7 @@ int capture(const vlref::Scene& scene, const std::string& out_dir)
         << vlref::sceneConfig(scene, std::string(VL_SOURCE_DIR) + "/data/vl-font.ttf");
     setenv("VELLUMAR_CONFIG", (dir + "/vl-config.txt").c_str(), 1);
     setenv("VELLUMAR_LOG", (dir + "/capture.log").c_str(), 1);
+    vl::DisplayManager::getInstance().setRenderer(std::make_unique<vlref::PerCellRenderer>());
     vl::GameManager& game_manager = vl::GameManager::getInstance();
     if (game_manager.startUp() != 0)
     {

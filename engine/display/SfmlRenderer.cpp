@@ -7,6 +7,7 @@
 #include <SFML/Window/Event.hpp>
 
 #include <X11/Xlib.h>
+#include <algorithm>
 #include <cstdlib>
 
 namespace vl
@@ -18,6 +19,32 @@ namespace
 // Glyph sizes outside this range are a broken font_scale, not a picture.
 const float MIN_CHARACTER_SIZE = 1.0f;
 const float MAX_CHARACTER_SIZE = 1024.0f;
+
+// The font's texture keeps a white square at its corner (SFML draws underlines with it): a
+// cell's background samples it, so backgrounds and glyphs share one texture and one draw call.
+const sf::Vector2f WHITE_TEXEL(1.0f, 1.0f);
+
+// A view whose projection is the identity: the batch's corners are already in clip space.
+// They are computed there as the graphics driver transforms a text object's corners (the
+// view's projection times the text's translation, then times the corner, in float), because
+// adding the translation first rounds differently and moves glyph edges by a colour step.
+const sf::View CLIP_SPACE(sf::Vector2f(0.0f, 0.0f), sf::Vector2f(2.0f, -2.0f));
+
+// As sf::Text pads a glyph's quad on every side.
+const float GLYPH_PADDING = 1.0f;
+
+// The most vertices one draw call gets (whole quads): the graphics driver cuts longer lists of
+// triangles every 4095 vertices, which would part a quad's two triangles, and it draws a quad
+// whose triangles arrive together as a rectangle, sampled a little differently from two
+// separate triangles.
+const std::size_t MAX_DRAWN_VERTICES = 4092;
+
+// Whether a corner in clip space is out of the window (the same test in the same arithmetic as
+// the graphics driver's).
+bool isOutside(sf::Vector2f corner)
+{
+    return corner.x > 1.0f || corner.x + 1.0f < 0.0f || corner.y > 1.0f || corner.y + 1.0f < 0.0f;
+}
 
 sf::Color toSfml(Rgba color)
 {
@@ -66,6 +93,7 @@ bool toWindowEvent(const sf::Event& event, WindowEvent& out)
 
 SfmlRenderer::SfmlRenderer()
     : settings()
+    , character_size(0)
     , polygon_shape(0.0f, 30)
 {
 }
@@ -128,21 +156,27 @@ int SfmlRenderer::openWindow()
                      settings.font_scale, settings.character_size);
         return -1;
     }
-    const float cell_width = static_cast<float>(settings.horizontal_pixels) /
-                             static_cast<float>(settings.horizontal_chars);
-    const float cell_height =
-        static_cast<float>(settings.vertical_pixels) / static_cast<float>(settings.vertical_chars);
-    rectangle.setSize(sf::Vector2f(cell_width, cell_height));
-    rectangle.setFillColor(background);
-    text.setFont(font);
-    text.setStyle(sf::Text::Bold);
-    text.setCharacterSize(static_cast<unsigned>(settings.character_size));
+    cell_size = sf::Vector2f(static_cast<float>(settings.horizontal_pixels) /
+                                 static_cast<float>(settings.horizontal_chars),
+                             static_cast<float>(settings.vertical_pixels) /
+                                 static_cast<float>(settings.vertical_chars));
+    character_size = static_cast<unsigned>(settings.character_size);
+    projection = p_window->getView().getTransform();
+    clip_cell_size = clipScale(cell_size);
+    glyphs = {};
+    // A text object loads these two glyphs before its own characters (for its spacing and
+    // strike-through): loading them first lays the glyph texture out as the per-character
+    // drawing laid it out, so every glyph is sampled at the same texture coordinates.
+    font.getGlyph(U'x', character_size, true);
+    font.getGlyph(U' ', character_size, true);
+    batch.clear();
     p_window->clear(background);
     return 0;
 }
 
 void SfmlRenderer::close()
 {
+    batch.clear();
     if (p_window != nullptr)
     {
         p_window->close();
@@ -161,15 +195,114 @@ int SfmlRenderer::drawCell(Vector, Vector pixel, char ch, Rgba color)
     {
         return -1;
     }
-    const float cell_width = rectangle.getSize().x;
-    const float cell_height = rectangle.getSize().y;
-    rectangle.setPosition(pixel.getX() - cell_width / 10, pixel.getY() + cell_height / 5);
-    p_window->draw(rectangle);
-    text.setString(sf::String(ch));
-    text.setPosition(pixel.getX(), pixel.getY());
-    text.setFillColor(sf::Color(color.r, color.g, color.b, 255));
-    p_window->draw(text);
+    // The background rectangle sits a tenth of a cell left of and a fifth below the glyph's
+    // origin; the glyph is where a bold sf::Text at the origin puts it.
+    const sf::Vector2f background_offset =
+        clipOffset(sf::Vector2f(pixel.getX() - cell_size.x / 10, pixel.getY() + cell_size.y / 5));
+    addQuad(background_offset, background_offset + clip_cell_size, background, WHITE_TEXEL,
+            WHITE_TEXEL);
+    const GlyphQuad& glyph = glyphOf(ch);
+    if (glyph.drawn)
+    {
+        const sf::Vector2f offset = clipOffset(sf::Vector2f(pixel.getX(), pixel.getY()));
+        addQuad(glyph.top_left + offset, glyph.bottom_right + offset,
+                sf::Color(color.r, color.g, color.b, 255), glyph.texture_top_left,
+                glyph.texture_bottom_right);
+    }
     return 0;
+}
+
+void SfmlRenderer::addQuad(sf::Vector2f top_left,
+                           sf::Vector2f bottom_right,
+                           sf::Color color,
+                           sf::Vector2f texture_top_left,
+                           sf::Vector2f texture_bottom_right)
+{
+    // A draw call with a corner out of the window goes through the driver's clipping in full,
+    // which draws its quads as separate triangles: such a quad is drawn on its own, as the
+    // per-cell drawing drew it, so that it alone takes that path.
+    const bool outside = isOutside(top_left) || isOutside(bottom_right);
+    if (outside)
+    {
+        flush();
+    }
+    const sf::Vertex corner_1(top_left, color, texture_top_left);
+    const sf::Vertex corner_2(sf::Vector2f(bottom_right.x, top_left.y), color,
+                              sf::Vector2f(texture_bottom_right.x, texture_top_left.y));
+    const sf::Vertex corner_3(sf::Vector2f(top_left.x, bottom_right.y), color,
+                              sf::Vector2f(texture_top_left.x, texture_bottom_right.y));
+    const sf::Vertex corner_4(bottom_right, color, texture_bottom_right);
+    batch.insert(batch.end(), {corner_1, corner_2, corner_3, corner_3, corner_2, corner_4});
+    if (outside)
+    {
+        flush();
+    }
+}
+
+sf::Vector2f SfmlRenderer::clipOffset(sf::Vector2f position) const
+{
+    // The last column of the view's projection times a translation to the position, summed in
+    // the driver's order.
+    const float* p = projection.getMatrix();
+    return sf::Vector2f((p[0] * position.x + p[4] * position.y) + p[12],
+                        (p[1] * position.x + p[5] * position.y) + p[13]);
+}
+
+sf::Vector2f SfmlRenderer::clipScale(sf::Vector2f local) const
+{
+    const float* p = projection.getMatrix();
+    return sf::Vector2f(p[0] * local.x, p[5] * local.y);
+}
+
+const SfmlRenderer::GlyphQuad& SfmlRenderer::glyphOf(char ch)
+{
+    GlyphQuad& quad = glyphs[static_cast<unsigned char>(ch)];
+    if (quad.loaded)
+    {
+        return quad;
+    }
+    quad.loaded = true;
+    // The same conversion a text object makes of the byte (bytes the locale does not know
+    // become a code point the font has no glyph for, drawn as its missing-glyph box).
+    const sf::Uint32 code = sf::String(ch)[0];
+    quad.drawn = code != ' ' && code != '\t' && code != '\n' && code != '\r';
+    if (!quad.drawn)
+    {
+        return quad;
+    }
+    const sf::Glyph& glyph = font.getGlyph(code, character_size, true);
+    // Padded on every side, with the baseline one character size below the text's position.
+    const float baseline = static_cast<float>(character_size);
+    quad.top_left = clipScale(sf::Vector2f(glyph.bounds.left - GLYPH_PADDING,
+                                           baseline + (glyph.bounds.top - GLYPH_PADDING)));
+    quad.bottom_right = clipScale(
+        sf::Vector2f(glyph.bounds.left + glyph.bounds.width + GLYPH_PADDING,
+                     baseline + (glyph.bounds.top + glyph.bounds.height + GLYPH_PADDING)));
+    const sf::IntRect& rect = glyph.textureRect;
+    quad.texture_top_left = sf::Vector2f(static_cast<float>(rect.left) - GLYPH_PADDING,
+                                         static_cast<float>(rect.top) - GLYPH_PADDING);
+    quad.texture_bottom_right =
+        sf::Vector2f(static_cast<float>(rect.left + rect.width) + GLYPH_PADDING,
+                     static_cast<float>(rect.top + rect.height) + GLYPH_PADDING);
+    return quad;
+}
+
+void SfmlRenderer::flush()
+{
+    if (p_window == nullptr || batch.empty())
+    {
+        return;
+    }
+    const sf::View view = p_window->getView();
+    p_window->setView(CLIP_SPACE);
+    const sf::RenderStates states(&font.getTexture(character_size));
+    for (std::size_t first = 0; first < batch.size(); first += MAX_DRAWN_VERTICES)
+    {
+        p_window->draw(batch.data() + first, std::min(MAX_DRAWN_VERTICES, batch.size() - first),
+                       sf::Triangles, states);
+    }
+    p_window->setView(view);
+    batch.clear();
 }
 
 int SfmlRenderer::drawPolygon(const Polygon& polygon)
@@ -178,6 +311,7 @@ int SfmlRenderer::drawPolygon(const Polygon& polygon)
     {
         return -1;
     }
+    flush();
     polygon_shape.setPointCount(polygon.points);
     polygon_shape.setRadius(polygon.radius);
     polygon_shape.setPosition(polygon.x, polygon.y);
@@ -193,6 +327,7 @@ int SfmlRenderer::present()
     {
         return -1;
     }
+    flush();
     p_window->display();
     p_window->clear(background);
     return 0;
@@ -204,6 +339,7 @@ int SfmlRenderer::capture(PixelImage& image)
     {
         return -1;
     }
+    flush();
     sf::Texture texture;
     if (!texture.create(p_window->getSize().x, p_window->getSize().y))
     {
@@ -243,6 +379,11 @@ void SfmlRenderer::setKeyRepeat(bool enabled)
 unsigned long SfmlRenderer::getWindowHandle() const
 {
     return p_window != nullptr ? static_cast<unsigned long>(p_window->getSystemHandle()) : 0;
+}
+
+bool SfmlRenderer::isOpen() const
+{
+    return p_window != nullptr;
 }
 
 sf::RenderWindow& SfmlRenderer::getWindow() const
