@@ -1,6 +1,7 @@
 /// The title screen and the level flow.
 #include "GameStart.h"
 
+#include "DisplayManager.h"
 #include "DrawText.h"
 #include "EventRoutes.h"
 #include "EventStep.h"
@@ -11,7 +12,10 @@
 #include "ObjectListIterator.h"
 #include "WorldManager.h"
 
+#include <filesystem>
 #include <set>
+#include <string>
+#include <system_error>
 
 namespace
 {
@@ -22,6 +26,20 @@ const int END_STEPS = 120;
 // Where the end picture leaves room for the verdict: its row 11, drawn from cell (1, 1).
 const float VERDICT_ROW = 12;
 const char* const WON = "every door opened, every flag reached";
+
+// The first screenshot name in the working directory that no earlier screenshot has taken.
+std::string freeScreenshotName()
+{
+    for (int number = 1;; number++)
+    {
+        const std::string name = "vellumar-screenshot-" + std::to_string(number) + ".png";
+        std::error_code error; // a folder that cannot be read: the display says so
+        if (!std::filesystem::exists(name, error))
+        {
+            return name;
+        }
+    }
+}
 
 } // namespace
 
@@ -150,6 +168,10 @@ void GameStart::handleKeyboard(const vl::EventKeyboard* p_keyboard)
         break;
     case vl::ESCAPE:
         vl::GameManager::getInstance().setGameOver(true);
+        break;
+    case vl::F12:
+        // The display logs where the picture went, or why there is none.
+        vl::DisplayManager::getInstance().saveScreenshot(freeScreenshotName());
         break;
     default:
         break;

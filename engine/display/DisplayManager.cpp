@@ -166,6 +166,7 @@ void DisplayManager::startCapture(bool forced)
 
 void DisplayManager::shutDown()
 {
+    screenshots.drop();
     if (p_renderer != nullptr)
     {
         p_renderer->close();
@@ -233,8 +234,20 @@ int DisplayManager::swapBuffers()
         terminalFocus(focus_x, focus_y);
         p_terminal->setFocus(focus_x, focus_y);
     }
+    screenshots.save(*p_renderer);
     const int shown = p_renderer->present();
     return capturing ? 0 : shown;
+}
+
+int DisplayManager::saveScreenshot(const std::string& file_name)
+{
+    if (!isStarted())
+    {
+        LogManager::getInstance().writeLog(
+            "DisplayManager::saveScreenshot(): Error! The display is not started.");
+        return -1;
+    }
+    return screenshots.add(file_name, *p_renderer);
 }
 
 int DisplayManager::getHorizontal() const

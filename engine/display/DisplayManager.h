@@ -24,6 +24,7 @@
 #include "Color.h"
 #include "Manager.h"
 #include "Renderer.h"
+#include "Screenshots.h"
 #include "Vector.h"
 
 #include <memory>
@@ -63,6 +64,12 @@ public:
     /// Shows what was drawn this frame and clears for the next; -1 without a window unless
     /// capturing.
     int swapBuffers();
+
+    /// Saves the window's next picture as a PNG file (the name must end in ".png"): the frame
+    /// being drawn, taken when swapBuffers shows it, so the whole frame the player sees. 0, or
+    /// -1 with a log line when there is no picture (not started, headless, text terminal) or
+    /// the file cannot be written; the saved file's place is logged.
+    int saveScreenshot(const std::string& file_name);
 
     /// The window's size in cells.
     int getHorizontal() const;
@@ -134,6 +141,7 @@ private:
     // Mutable because drawing is const for callers, as on the window.
     mutable CellGrid drawing_grid;
     CellGrid shown_grid;
+    Screenshots screenshots; // asked for this frame
 };
 
 /// Pixels per cell, horizontally and vertically; 0 before start-up.

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,8 @@ TEST_F(DisplayManagerTest, DrawingBeforeStartUpIsRefused)
     EXPECT_EQ(display.drawChar(Vector(0, 0), 'x', 1, 2, 3), -1);
     EXPECT_EQ(display.swapBuffers(), -1);
     EXPECT_EQ(logCount("DisplayManager not started!"), 2);
+    EXPECT_EQ(display.saveScreenshot(path("shot.png")), -1);
+    EXPECT_TRUE(logHas("DisplayManager::saveScreenshot(): Error! The display is not started."));
     vl::LogManager::getInstance().shutDown();
 }
 
@@ -133,6 +136,62 @@ TEST_F(DisplayManagerTest, ARendererPutInPlaceServesOneStartUp)
     EXPECT_FALSE(display.hasWindow());
     EXPECT_EQ(display.drawChar(Vector(1, 1), 'x', vl::RED), -1);
     EXPECT_EQ(p_screen->cells, 1);
+}
+
+// Screenshots that cannot be taken: refused at once, saying why, and nothing written.
+TEST_F(DisplayManagerTest, ScreenshotsWithoutAPictureOrAWritableFileAreRefused)
+{
+    std::filesystem::create_directory(path("folder.png"));
+    const struct
+    {
+        const char* config;
+        bool has_picture; // a renderer with a picture (a window), else one without (a terminal)
+        std::string file;
+        std::string message;
+    } cases[] = {
+        {"headless:true,\n", false, "shot.png",
+         "No window picture to save to '" + path("shot.png") +
+             "' (the display is headless or a text terminal)."},
+        {"headless:false,\n", false, "shot.png", "No window picture to save to"},
+        {"headless:false,\n", true, "shot.bmp",
+         "Screenshot file '" + path("shot.bmp") + "' does not end in .png."},
+        {"headless:false,\n", true, "no-folder/shot.png",
+         "Cannot write screenshot file '" + path("no-folder/shot.png") +
+             "': No such file or directory."},
+        {"headless:false,\n", true, "folder.png",
+         "Cannot write screenshot file '" + path("folder.png") + "': Is a directory."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        auto p_screen = std::make_shared<vltest::FakeScreen>();
+        if (c.has_picture)
+        {
+            p_screen->picture = vl::PixelImage{1, 1, {1, 2, 3, 255}};
+        }
+        display.setRenderer(std::make_unique<vltest::FakeRenderer>(p_screen));
+        ASSERT_EQ(start(c.config), 0);
+        EXPECT_EQ(display.saveScreenshot(path(c.file)), -1);
+        EXPECT_TRUE(logHas("DisplayManager::saveScreenshot(): Error! " + c.message));
+        display.swapBuffers();
+        EXPECT_FALSE(std::filesystem::is_regular_file(path(c.file)));
+        vl::GameManager::getInstance().shutDown();
+    }
+}
+
+// A screenshot asked for in the last frame is not taken; the empty file made for it goes.
+TEST_F(DisplayManagerTest, ScreenshotNotTakenBeforeShutDownLeavesNoFile)
+{
+    auto p_screen = std::make_shared<vltest::FakeScreen>();
+    p_screen->picture = vl::PixelImage{1, 1, {1, 2, 3, 255}};
+    display.setRenderer(std::make_unique<vltest::FakeRenderer>(p_screen));
+    ASSERT_EQ(start("headless:false,\n"), 0);
+    ASSERT_EQ(display.saveScreenshot(path("last.png")), 0);
+    vl::GameManager::getInstance().shutDown();
+    EXPECT_FALSE(std::filesystem::exists(path("last.png")));
+    EXPECT_TRUE(logHas("DisplayManager::saveScreenshot(): Warning! The display stopped before "
+                       "the screenshot '" +
+                       path("last.png") + "' was taken."));
 }
 
 // Screen capture, headless: what drawChar would have put on the screen, as text.

@@ -2,13 +2,17 @@
 // start-ups that need a display to get that far.
 #include "DisplayManager.h"
 #include "GameManager.h"
+#include "LogReader.h"
 #include "ReferenceScenes.h"
 #include "Shape.h"
 #include "WindowFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -111,6 +115,39 @@ TEST_F(DisplayWindowTest, ShapesFillInTheirColourAndCustomKeepsTheLastBytes)
     const sf::Image image = vlref::captureFrame();
     EXPECT_EQ(image.getPixel(140, 330), sf::Color::Red);
     EXPECT_TRUE(hasColorIn(image, sf::Color::Red, 512, 280, 600, 360));
+}
+
+// A screenshot is the picture shown, pixel for pixel, taken when the frame is shown; an earlier
+// file of the same name stays as it was until then.
+TEST_F(DisplayWindowTest, ScreenshotIsTheShownPictureAsPng)
+{
+    ASSERT_EQ(startEngine(), 0);
+    std::ofstream(path("shot.png")) << "earlier";
+    ASSERT_EQ(display.drawChar(Vector(2, 3), 'M', vl::RED), 0);
+    ASSERT_EQ(display.saveScreenshot(path("shot.png")), 0);
+    EXPECT_EQ(vltest::readLines(path("shot.png")), std::vector<std::string>{"earlier"});
+    vl::Shape shape;
+    shape.setColor(vl::YELLOW);
+    shape.draw(Vector(30, 12));
+    ASSERT_EQ(display.drawChar(Vector(20, 10), 'W', 10, 200, 30), 0);
+    const sf::Image shown = vlref::captureFrame();
+    ASSERT_EQ(display.swapBuffers(), 0);
+
+    sf::Image saved;
+    ASSERT_TRUE(saved.loadFromFile(path("shot.png")));
+    ASSERT_EQ(saved.getSize(), shown.getSize());
+    EXPECT_EQ(std::memcmp(saved.getPixelsPtr(), shown.getPixelsPtr(),
+                          std::size_t{4} * shown.getSize().x * shown.getSize().y),
+              0);
+    EXPECT_TRUE(logHas("DisplayManager::saveScreenshot(): saved the window's picture (1024 x 768 "
+                       "pixels) to '" +
+                       path("shot.png") + "'."));
+
+    // Taken once: the next frame saves nothing over it.
+    ASSERT_EQ(display.swapBuffers(), 0);
+    ASSERT_TRUE(saved.loadFromFile(path("shot.png")));
+    EXPECT_EQ(saved.getPixel(0, 0), shown.getPixel(0, 0));
+    EXPECT_EQ(logCount("saved the window's picture"), 1);
 }
 
 TEST_F(DisplayWindowTest, RefusedStartUpsCloseTheWindowAndSayWhy)

@@ -1,5 +1,6 @@
-// The game in a real window on the tests' Xvfb: the title on screen, Space to level 1 with its
-// walls in their cells, and closing the window ending the program with exit code 0.
+// The game in a real window on the tests' Xvfb: the title on screen, F12 saving the picture on
+// screen, Space to level 1 with its walls in their cells, and closing the window ending the
+// program with exit code 0.
 #include "CellGrid.h"
 #include "DisplayManager.h"
 #include "EventStep.h"
@@ -23,6 +24,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sys/wait.h>
@@ -66,14 +68,20 @@ public:
         if (frame == TITLE_FRAME)
         {
             title = {vlref::captureFrame(), display.getDrawingGrid()};
-            // Sent to the window itself, so that no other test's window can take the key.
-            const std::string command = "xdotool key --window " + std::to_string(window) + " space";
+            // Sent to the window itself, so that no other test's window can take the keys.
+            const std::string command =
+                "xdotool key --window " + std::to_string(window) + " F12 space";
             key_sent = std::system(command.c_str()) == 0;
             std::this_thread::sleep_for(milliseconds(60)); // for the X server's answer
+        }
+        else if (frame > TITLE_FRAME && frame < LEVEL_FRAME)
+        {
+            shown.push_back(vlref::captureFrame());
         }
         else if (frame == LEVEL_FRAME)
         {
             level = {vlref::captureFrame(), display.getDrawingGrid()};
+            shown.push_back(level.image);
             walls = vl::WorldManager::getInstance().objectsOfType("Wall");
             vltest::requestWindowClose(window);
             std::this_thread::sleep_for(milliseconds(60));
@@ -91,6 +99,7 @@ public:
 
     Snapshot title;
     Snapshot level;
+    std::vector<sf::Image> shown; // the frames shown after the keys were sent
     vl::ObjectList walls;
     bool key_sent = false;
 };
@@ -169,7 +178,28 @@ TEST_F(GameWindowTest, TheTitleIsOnScreenAndSpaceShowsLevelOnesWalls)
     vltest::loadGameResources();
     const GameStart* p_game_start = new GameStart();
     Script* p_script = new Script();
+    // F12 saves its screenshot in the working directory, beside an earlier one.
+    std::ofstream(path("vellumar-screenshot-1.png")) << "earlier";
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
     vl::GameManager::getInstance().run();
+    std::filesystem::current_path(before);
+
+    // The screenshot is one of the frames shown after F12, pixel for pixel.
+    EXPECT_EQ(vltest::readLines(path("vellumar-screenshot-1.png")),
+              std::vector<std::string>{"earlier"});
+    sf::Image screenshot;
+    ASSERT_TRUE(screenshot.loadFromFile(path("vellumar-screenshot-2.png")));
+    EXPECT_TRUE(std::any_of(p_script->shown.begin(), p_script->shown.end(),
+                            [&](const sf::Image& frame)
+                            {
+                                return frame.getSize() == screenshot.getSize() &&
+                                       std::equal(frame.getPixelsPtr(),
+                                                  frame.getPixelsPtr() +
+                                                      4 * frame.getSize().x * frame.getSize().y,
+                                                  screenshot.getPixelsPtr());
+                            }));
+    EXPECT_TRUE(logHas("to '" + path("vellumar-screenshot-2.png") + "'."));
 
     // Closing the window ended the loop right after the frame that asked for it.
     EXPECT_EQ(vl::GameManager::getInstance().getStepCount(), Script::LEVEL_FRAME + 1);

@@ -21,6 +21,7 @@ struct FakeScreen
     std::vector<vl::Polygon> polygons;  // drawn since start-up
     int cells = 0;                      // cells drawn since start-up
     bool key_repeat = true;
+    vl::PixelImage picture; // handed out by capture; none while it is empty
 };
 
 class FakeRenderer : public vl::Renderer
@@ -34,7 +35,16 @@ public:
     int open(const vl::RendererSettings&) override { return 0; }
     void close() override {}
     bool isWindow() const override { return true; }
-    int capture(vl::PixelImage&) override { return -1; }
+    int capture(vl::PixelImage& image) override
+    {
+        if (p_screen->picture.pixels.empty())
+        {
+            return -1;
+        }
+        image = p_screen->picture;
+        return 0;
+    }
+
     int present() override { return 0; }
     unsigned long getWindowHandle() const override { return 0; }
     void setKeyRepeat(bool enabled) override { p_screen->key_repeat = enabled; }
