@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in the normal build and
-# with AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on any failure.
+# with AddressSanitizer and UndefinedBehaviorSanitizer; in the normal build each test program
+# also runs whole once (tools/test-whole.sh). Exits non-zero on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh test || exit 1
@@ -36,7 +37,14 @@ export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
 
 status=0
 echo "== Tests (build) =="
-run_suite build -O2 -DVL_BUILD_TESTS=ON -DVL_BUILD_BENCH=ON || status=1
+if run_suite build -O2 -DVL_BUILD_TESTS=ON -DVL_BUILD_BENCH=ON; then
+    echo "== Test programs run whole (build) =="
+    start=$SECONDS
+    tools/test-whole.sh build || status=1
+    echo "build: test programs whole $((SECONDS - start)) s"
+else
+    status=1
+fi
 echo "== Tests with sanitizers (build-asan) =="
 run_suite build-asan -O1 -DVL_SANITIZE=ON -DVL_BUILD_TESTS=ON -DVL_BUILD_BENCH=OFF || status=1
 

@@ -57,6 +57,15 @@ void LogManager::shutDown()
     closeFiles();
 }
 
+void LogManager::reset()
+{
+    Manager::reset();
+    do_flush = false;
+    log_level = 0;
+    log_time_string = true;
+    log_step_count = true;
+}
+
 void LogManager::closeFiles()
 {
     if (p_f != nullptr)

@@ -25,6 +25,9 @@ public:
     /// Closes the log files.
     void shutDown() override;
 
+    /// Stops the log and restores the constructed level, flushing and line prefixes.
+    void reset() override;
+
     /// Always written; returns the message's length, or -1 when writing failed.
     int writeLog(const char* fmt, ...) const __attribute__((format(printf, 2, 3)));
 

@@ -69,6 +69,14 @@ void Manager::shutDown()
     is_started = false;
 }
 
+void Manager::reset()
+{
+    if (is_started)
+    {
+        shutDown();
+    }
+}
+
 std::string Manager::getType() const
 {
     return type;

@@ -30,6 +30,10 @@ public:
     /// Marks the manager stopped (derived managers release first).
     virtual void shutDown();
 
+    /// Stops the manager if it runs; managers whose settings outlive a stop also put those
+    /// back to their first values, so a later start-up begins as the first one did.
+    virtual void reset();
+
     /// The manager's name, as log lines give it; isStarted tells if it runs.
     std::string getType() const;
     void setType(std::string new_type);

@@ -179,6 +179,12 @@ void DisplayManager::shutDown()
     LogManager::getInstance().writeLog(5, "DisplayManager::shutDown(): successfully stopped.");
 }
 
+void DisplayManager::reset()
+{
+    Manager::reset();
+    p_next_renderer.reset();
+}
+
 int DisplayManager::drawChar(
     Vector world_pos, char ch, unsigned char r, unsigned char g, unsigned char b) const
 {

@@ -50,6 +50,9 @@ public:
     /// Closes the window or terminal and stops capturing.
     void shutDown() override;
 
+    /// Stops the display if it runs and forgets a renderer put in place for the next start-up.
+    void reset() override;
+
     /// Draws one character at a world position in an opaque colour over a background-coloured
     /// cell; 0, or -1 if nothing was drawn (not started, or no window and no screen capture).
     int

@@ -189,6 +189,24 @@ void GameManager::shutDown()
     Manager::shutDown();
 }
 
+void GameManager::reset()
+{
+    Manager::reset();
+    // The log goes last, so that the others' shut-down lines still reach it.
+    Manager* const managers[] = {
+        &PathManager::getInstance(),     &WorldManager::getInstance(),
+        &ResourceManager::getInstance(), &NetworkManager::getInstance(),
+        &InputManager::getInstance(),    &DisplayManager::getInstance(),
+        &LogManager::getInstance(),
+    };
+    for (Manager* p_manager : managers)
+    {
+        p_manager->reset();
+    }
+    LoopState::getInstance().reset();
+    Config::getInstance().reset();
+}
+
 void GameManager::pollNetwork(const Clock& clock) const
 {
     NetworkManager& network = NetworkManager::getInstance();

@@ -21,6 +21,11 @@ public:
     /// Stops the managers in reverse order; safe after a failed startUp().
     void shutDown() override;
 
+    /// Stops whatever still runs (after a failed start-up too, or networking switched off in
+    /// the configuration meanwhile) and returns every manager, the loop's values and the
+    /// configuration to their first state.
+    void reset() override;
+
     /// Runs frames until game over is set; each frame lasts frame_time milliseconds.
     void run();
 

@@ -73,6 +73,12 @@ void NetworkManager::shutDown()
     LogManager::getInstance().writeLog(5, "NetworkManager::shutDown(): successfully stopped.");
 }
 
+void NetworkManager::reset()
+{
+    Manager::reset();
+    settings = NetworkSettings();
+}
+
 bool NetworkManager::isValid(std::string event_type) const
 {
     if (event_type == NETWORK_EVENT || event_type == KEYBOARD_NETWORK_EVENT ||

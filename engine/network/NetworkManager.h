@@ -29,6 +29,10 @@ public:
     /// Closes every connection (a CLOSE event each, always at index 0) and the listening socket.
     void shutDown() override;
 
+    /// Stops the network if it runs and puts the limits back to their built-in values (the
+    /// socket limit outlives a stop otherwise).
+    void reset() override;
+
     /// Whether the event type is one of the network events; other types are logged.
     bool isValid(std::string event_type) const override;
 

@@ -158,6 +158,23 @@ TEST_F(LogManagerTest, FailedWriteGivesMinusOne)
     EXPECT_EQ(log.writeLog(1, "suppressed"), 0);
 }
 
+TEST_F(LogManagerTest, ResetStopsTheLogAndRestoresTheLevelAndBufferedWriting)
+{
+    log.setLogLevel(7);
+    log.setFlush();
+    ASSERT_EQ(log.startUp(), 0);
+    log.reset();
+    EXPECT_FALSE(log.isStarted());
+    EXPECT_EQ(log.getLogLevel(), 0);
+
+    // Not flushed: the line stays in the stream's buffer until the log closes.
+    ASSERT_EQ(log.startUp(), 0);
+    log.writeLog("buffered");
+    EXPECT_TRUE(vltest::readLines(logPath()).empty());
+    log.shutDown();
+    EXPECT_EQ(vltest::readLogMessages(logPath()), std::vector<std::string>{"buffered"});
+}
+
 TEST_F(LogManagerTest, ShutDownWhenNotStartedWarnsAtLevelOne)
 {
     log.setLogLevel(1);

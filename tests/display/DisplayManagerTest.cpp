@@ -194,6 +194,16 @@ TEST_F(DisplayManagerTest, ScreenshotNotTakenBeforeShutDownLeavesNoFile)
                        path("last.png") + "' was taken."));
 }
 
+TEST_F(DisplayManagerTest, ResetForgetsARendererPutInPlace)
+{
+    display.setRenderer(
+        std::make_unique<vltest::FakeRenderer>(std::make_shared<vltest::FakeScreen>()));
+    display.reset();
+    unsetenv("DISPLAY");
+    EXPECT_NE(start("headless:false,\n"), 0);
+    EXPECT_TRUE(logHas("DisplayManager::startUp(): Error! Cannot open the X display"));
+}
+
 // Screen capture, headless: what drawChar would have put on the screen, as text.
 class CaptureTest : public DisplayManagerTest
 {

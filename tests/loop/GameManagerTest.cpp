@@ -1,6 +1,7 @@
 // Start-up, the frame loop and shut-down of the whole engine, headless.
 #include "GameManager.h"
 
+#include "Config.h"
 #include "EngineFixture.h"
 #include "EventStep.h"
 #include "LogManager.h"
@@ -32,7 +33,7 @@ public:
         , slow_steps(std::move(slow_steps))
         , slow_ms(slow_ms)
     {
-        vl::GameManager::getInstance().registerInterest(this, vl::STEP_EVENT);
+        registerInterest(vl::STEP_EVENT); // undone when the world deletes it
     }
 
     int eventHandler(const vl::Event* p_event) override
@@ -222,6 +223,42 @@ TEST_F(GameManagerTest, SizesTheWorldToTheWindowInCells)
     EXPECT_EQ(boundary.getHorizontal(), 70);
     EXPECT_EQ(boundary.getVertical(), 20);
     EXPECT_TRUE(vl::WorldManager::getInstance().getView() == boundary);
+}
+
+// After a start-up that failed half-way, the managers already started still run; reset
+// stops them and puts back every setting that would outlive a stop.
+TEST_F(GameManagerTest, ResetStopsWhatAFailedStartUpLeftAndRestoresTheDefaults)
+{
+    vl::GameManager& game = vl::GameManager::getInstance();
+    vl::LogManager& log = vl::LogManager::getInstance();
+    vl::NetworkManager& network = vl::NetworkManager::getInstance();
+    writeConfig("headless:true,\nnetworking:true,\nframe_time:7,\n");
+    ASSERT_EQ(startEngine(), 0);
+    new StepCounter(3);
+    game.run();
+    game.shutDown();
+    log.setLogLevel(9);
+    network.setMaxSockets(5);
+    writeConfig("headless:true,\nnetworking:true,\nwindow_horizontal_chars:0,\n");
+    ASSERT_EQ(startEngine(), -1); // the display refuses; the log stays open
+    ASSERT_TRUE(log.isStarted());
+
+    game.reset();
+    EXPECT_FALSE(log.isStarted());
+    EXPECT_FALSE(game.isStarted());
+    EXPECT_EQ(log.getLogLevel(), 0);
+    EXPECT_EQ(network.getMaxSockets(), 1);
+    EXPECT_EQ(game.getStepCount(), 0);
+    EXPECT_EQ(game.getFrameTime(), 0);
+    EXPECT_FALSE(game.getGameOver());
+    EXPECT_FALSE(vl::Config::getInstance().getNetworking());
+    EXPECT_EQ(vl::Config::getInstance().getFrameTime(), 33);
+
+    // With nothing running there is nothing to stop, and no "not started" warnings either.
+    log.setLogLevel(1);
+    testing::internal::CaptureStderr();
+    game.reset();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 } // namespace

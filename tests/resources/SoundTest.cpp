@@ -120,35 +120,46 @@ TEST_F(SoundTest, MusicPlaysLoopingByDefaultPausesAndStops)
         << logText();
 }
 
-// Each test runs in a process of its own, so the environment is still the user's here.
+// The output is chosen once per process, and earlier tests of this program have already made
+// their sounds, so the sound plays in a fresh process (a death test in the style that starts
+// the program anew) whose environment lacks any driver choice.
 TEST(AudioOutputTest, WithoutADeviceSoundsPlaySilentlyAndStandardErrorStaysClean)
 {
     if (vl::AudioOutput::hasSoundDevice())
     {
         GTEST_SKIP() << "this machine has a sound device";
     }
-    unsetenv("ALSOFT_DRIVERS");
-    char name[] = "/tmp/vl-sound-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    const std::string wav = std::string(name) + "/beep.wav";
-    vltest::writeWav(wav, 100);
-
-    testing::internal::CaptureStderr();
-    vl::ResourceManager& rm = vl::ResourceManager::getInstance();
-    ASSERT_EQ(rm.startUp(), 0);
-    ASSERT_EQ(rm.loadSound(wav, "beep"), 0);
-    vl::Sound* p_sound = rm.getSound("beep");
-    ASSERT_NE(p_sound, nullptr);
-    p_sound->play();
-    const sf::SoundSource::Status status = p_sound->getStatus();
-    rm.shutDown();
-    const std::string errors = testing::internal::GetCapturedStderr();
-
-    EXPECT_EQ(status, sf::SoundSource::Playing);
-    EXPECT_STREQ(std::getenv("ALSOFT_DRIVERS"), "null");
-    EXPECT_EQ(errors, "");
-    std::remove(wav.c_str());
-    rmdir(name);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto play = []
+    {
+        unsetenv("ALSOFT_DRIVERS");
+        char name[] = "/tmp/vl-sound-XXXXXX";
+        if (mkdtemp(name) == nullptr)
+        {
+            std::exit(2);
+        }
+        const std::string wav = std::string(name) + "/beep.wav";
+        vltest::writeWav(wav, 100);
+        vl::ResourceManager& rm = vl::ResourceManager::getInstance();
+        vl::Sound* p_sound = nullptr;
+        if (rm.startUp() == 0 && rm.loadSound(wav, "beep") == 0)
+        {
+            p_sound = rm.getSound("beep");
+        }
+        bool playing = false;
+        if (p_sound != nullptr)
+        {
+            p_sound->play();
+            playing = p_sound->getStatus() == sf::SoundSource::Playing;
+        }
+        rm.shutDown();
+        std::remove(wav.c_str());
+        rmdir(name);
+        const char* p_driver = std::getenv("ALSOFT_DRIVERS");
+        std::exit(playing && p_driver != nullptr && std::string(p_driver) == "null" ? 0 : 1);
+    };
+    // Nothing at all on standard error.
+    EXPECT_EXIT(play(), testing::ExitedWithCode(0), "^$");
 }
 
 TEST(AudioOutputTest, ADriverTheUserChoseIsKept)

@@ -1,7 +1,6 @@
 /// Per-test folders, configuration and log for engine tests.
 #include "EngineFixture.h"
 
-#include "Config.h"
 #include "GameManager.h"
 #include "LogManager.h"
 #include "LogReader.h"
@@ -19,7 +18,7 @@ void EngineFixture::SetUp()
     char name[] = "/tmp/vl-test-XXXXXX";
     ASSERT_NE(mkdtemp(name), nullptr);
     dir = name;
-    vl::Config::getInstance().reset(); // an earlier test's settings must not reach this one
+    vl::GameManager::getInstance().reset(); // an earlier test's state must not reach this one
     writeConfig("headless:true,\n");
     setenv("VELLUMAR_CONFIG", path("vl-config.txt").c_str(), 1);
     setenv("VELLUMAR_LOG", logPath().c_str(), 1);
@@ -27,11 +26,9 @@ void EngineFixture::SetUp()
 
 void EngineFixture::TearDown()
 {
-    vl::GameManager& game_manager = vl::GameManager::getInstance();
-    if (game_manager.isStarted())
-    {
-        game_manager.shutDown();
-    }
+    // Also stops what a failed start-up or a test of its own left running, so that the tests
+    // after this one, with or without this fixture, find the engine stopped.
+    vl::GameManager::getInstance().reset();
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
 }

@@ -13,10 +13,12 @@ namespace vltest
 class EngineFixture : public ::testing::Test
 {
 protected:
-    /// Makes the folder and a configuration with headless on; points the engine at both files.
+    /// Puts the engine back to its defaults, makes the folder and a configuration with headless
+    /// on; points the engine at both files.
     void SetUp() override;
 
-    /// Shuts the engine down if a test left it running, then removes the folder.
+    /// Stops whatever the test left running, puts the engine back to its defaults, then removes
+    /// the folder.
     void TearDown() override;
 
     /// Replaces the configuration file's text (read at the next GameManager::startUp()).
