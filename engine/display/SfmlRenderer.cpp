@@ -164,6 +164,7 @@ int SfmlRenderer::openWindow()
     projection = p_window->getView().getTransform();
     clip_cell_size = clipScale(cell_size);
     glyphs = {};
+    drawn_area.reset(settings.horizontal_pixels, settings.vertical_pixels);
     // A text object loads these two glyphs before its own characters (for its spacing and
     // strike-through): loading them first lays the glyph texture out as the per-character
     // drawing laid it out, so every glyph is sampled at the same texture coordinates.
@@ -197,19 +198,41 @@ int SfmlRenderer::drawCell(Vector, Vector pixel, char ch, Rgba color)
     }
     // The background rectangle sits a tenth of a cell left of and a fifth below the glyph's
     // origin; the glyph is where a bold sf::Text at the origin puts it.
-    const sf::Vector2f background_offset =
-        clipOffset(sf::Vector2f(pixel.getX() - cell_size.x / 10, pixel.getY() + cell_size.y / 5));
-    addQuad(background_offset, background_offset + clip_cell_size, background, WHITE_TEXEL,
-            WHITE_TEXEL);
+    addBackground(sf::Vector2f(pixel.getX() - cell_size.x / 10, pixel.getY() + cell_size.y / 5));
     const GlyphQuad& glyph = glyphOf(ch);
     if (glyph.drawn)
     {
+        drawn_area.add({pixel.getX() + glyph.area_left, pixel.getY() + glyph.area_top,
+                        pixel.getX() + glyph.area_right, pixel.getY() + glyph.area_bottom});
         const sf::Vector2f offset = clipOffset(sf::Vector2f(pixel.getX(), pixel.getY()));
         addQuad(glyph.top_left + offset, glyph.bottom_right + offset,
                 sf::Color(color.r, color.g, color.b, 255), glyph.texture_top_left,
                 glyph.texture_bottom_right);
     }
     return 0;
+}
+
+void SfmlRenderer::addBackground(sf::Vector2f corner)
+{
+    // The background is the clear colour: it changes only what was drawn before it in the frame,
+    // so only that part of it is drawn. Its own edges keep their exact place.
+    const DrawnArea::Rectangle whole{corner.x, corner.y, corner.x + cell_size.x,
+                                     corner.y + cell_size.y};
+    DrawnArea::Rectangle part = whole;
+    if (background.a == 255 && !drawn_area.narrowToHeld(part))
+    {
+        return;
+    }
+    const sf::Vector2f offset = clipOffset(corner);
+    sf::Vector2f top_left = offset;
+    sf::Vector2f bottom_right = offset + clip_cell_size;
+    const sf::Vector2f part_top_left = clipOffset(sf::Vector2f(part.left, part.top));
+    const sf::Vector2f part_bottom_right = clipOffset(sf::Vector2f(part.right, part.bottom));
+    top_left.x = part.left != whole.left ? part_top_left.x : top_left.x;
+    top_left.y = part.top != whole.top ? part_top_left.y : top_left.y;
+    bottom_right.x = part.right != whole.right ? part_bottom_right.x : bottom_right.x;
+    bottom_right.y = part.bottom != whole.bottom ? part_bottom_right.y : bottom_right.y;
+    addQuad(top_left, bottom_right, background, WHITE_TEXEL, WHITE_TEXEL);
 }
 
 void SfmlRenderer::addQuad(sf::Vector2f top_left,
@@ -273,11 +296,12 @@ const SfmlRenderer::GlyphQuad& SfmlRenderer::glyphOf(char ch)
     const sf::Glyph& glyph = font.getGlyph(code, character_size, true);
     // Padded on every side, with the baseline one character size below the text's position.
     const float baseline = static_cast<float>(character_size);
-    quad.top_left = clipScale(sf::Vector2f(glyph.bounds.left - GLYPH_PADDING,
-                                           baseline + (glyph.bounds.top - GLYPH_PADDING)));
-    quad.bottom_right = clipScale(
-        sf::Vector2f(glyph.bounds.left + glyph.bounds.width + GLYPH_PADDING,
-                     baseline + (glyph.bounds.top + glyph.bounds.height + GLYPH_PADDING)));
+    quad.area_left = glyph.bounds.left - GLYPH_PADDING;
+    quad.area_top = baseline + (glyph.bounds.top - GLYPH_PADDING);
+    quad.area_right = glyph.bounds.left + glyph.bounds.width + GLYPH_PADDING;
+    quad.area_bottom = baseline + (glyph.bounds.top + glyph.bounds.height + GLYPH_PADDING);
+    quad.top_left = clipScale(sf::Vector2f(quad.area_left, quad.area_top));
+    quad.bottom_right = clipScale(sf::Vector2f(quad.area_right, quad.area_bottom));
     const sf::IntRect& rect = glyph.textureRect;
     quad.texture_top_left = sf::Vector2f(static_cast<float>(rect.left) - GLYPH_PADDING,
                                          static_cast<float>(rect.top) - GLYPH_PADDING);
@@ -312,6 +336,7 @@ int SfmlRenderer::drawPolygon(const Polygon& polygon)
         return -1;
     }
     flush();
+    drawn_area.addEverywhere();
     polygon_shape.setPointCount(polygon.points);
     polygon_shape.setRadius(polygon.radius);
     polygon_shape.setPosition(polygon.x, polygon.y);
@@ -330,6 +355,7 @@ int SfmlRenderer::present()
     flush();
     p_window->display();
     p_window->clear(background);
+    drawn_area.reset(settings.horizontal_pixels, settings.vertical_pixels);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #ifndef VL_SFML_RENDERER_H
 #define VL_SFML_RENDERER_H
 
+#include "DrawnArea.h"
 #include "Renderer.h"
 
 #include <SFML/Graphics/CircleShape.hpp>
@@ -51,8 +52,12 @@ private:
     struct GlyphQuad
     {
         bool loaded = false;
-        bool drawn = false; // blanks have no glyph
-        sf::Vector2f top_left;
+        bool drawn = false;  // blanks have no glyph
+        float area_left = 0; // the corners relative to the text's position, in pixels
+        float area_top = 0;
+        float area_right = 0;
+        float area_bottom = 0;
+        sf::Vector2f top_left; // and in clip space
         sf::Vector2f bottom_right;
         sf::Vector2f texture_top_left;
         sf::Vector2f texture_bottom_right;
@@ -60,6 +65,8 @@ private:
 
     int openWindow();
     const GlyphQuad& glyphOf(char ch);
+    /// A cell's background, its top left corner in pixels.
+    void addBackground(sf::Vector2f corner);
     void addQuad(sf::Vector2f top_left,
                  sf::Vector2f bottom_right,
                  sf::Color color,
@@ -80,6 +87,7 @@ private:
     unsigned character_size;
     std::array<GlyphQuad, 256> glyphs; // by byte value, looked up on first use
     std::vector<sf::Vertex> batch;     // triangles of the cells not yet drawn
+    DrawnArea drawn_area;              // where the frame holds more than the clear colour
     sf::CircleShape polygon_shape;     // reconfigured for every polygon
 };
 
