@@ -27,6 +27,7 @@ void CellGrid::resize(int new_width, int new_height)
     height = new_height > 0 ? new_height : 0;
     rows.assign(height, std::string(width, ' '));
     colors.assign(static_cast<std::size_t>(width) * height, Rgba{0, 0, 0, 255});
+    filled.assign(colors.size(), 0);
 }
 
 void CellGrid::clear(Rgba background)
@@ -36,6 +37,7 @@ void CellGrid::clear(Rgba background)
         row.assign(width, ' ');
     }
     colors.assign(colors.size(), background);
+    filled.assign(filled.size(), 0);
 }
 
 void CellGrid::setCell(int x, int y, char ch, Rgba color)
@@ -46,6 +48,18 @@ void CellGrid::setCell(int x, int y, char ch, Rgba color)
     }
     rows[y][x] = ch;
     colors[static_cast<std::size_t>(y) * width + x] = color;
+    filled[static_cast<std::size_t>(y) * width + x] = 0;
+}
+
+void CellGrid::fillCell(int x, int y, Rgba color)
+{
+    if (!contains(x, y))
+    {
+        return;
+    }
+    rows[y][x] = ' ';
+    colors[static_cast<std::size_t>(y) * width + x] = color;
+    filled[static_cast<std::size_t>(y) * width + x] = 1;
 }
 
 void CellGrid::setCellAt(Vector position, char ch, Rgba color)
@@ -72,6 +86,11 @@ char CellGrid::getChar(int x, int y) const
 Rgba CellGrid::getColor(int x, int y) const
 {
     return contains(x, y) ? colors[static_cast<std::size_t>(y) * width + x] : Rgba{0, 0, 0, 0};
+}
+
+bool CellGrid::isFilled(int x, int y) const
+{
+    return contains(x, y) && filled[static_cast<std::size_t>(y) * width + x] != 0;
 }
 
 std::vector<std::string> CellGrid::getLines() const

@@ -28,6 +28,10 @@ public:
     /// Records a character; cells outside the grid are ignored.
     void setCell(int x, int y, char ch, Rgba color);
 
+    /// Records a cell covered by a shape: a solid block of the colour, without a character,
+    /// until a character is drawn over it. Cells outside the grid are ignored.
+    void fillCell(int x, int y, Rgba color);
+
     /// Records a character drawn at a position in cells, in the cell its glyph starts in (a
     /// position a float error short of a cell edge counts as past it).
     void setCellAt(Vector position, char ch, Rgba color);
@@ -43,7 +47,11 @@ public:
     /// transparent black outside the grid.
     Rgba getColor(int x, int y) const;
 
-    /// One string per row, top row first, each exactly width characters long.
+    /// Whether a shape covers the cell (fillCell); false outside the grid.
+    bool isFilled(int x, int y) const;
+
+    /// One string per row, top row first, each exactly width characters long (a blank for a
+    /// filled cell).
     std::vector<std::string> getLines() const;
 
 private:
@@ -52,7 +60,8 @@ private:
     int width;
     int height;
     std::vector<std::string> rows;
-    std::vector<Rgba> colors; // row by row
+    std::vector<Rgba> colors;          // row by row
+    std::vector<unsigned char> filled; // row by row: 1 where a shape covers the cell
 };
 
 } // namespace vl

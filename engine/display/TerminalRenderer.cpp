@@ -1,6 +1,8 @@
 /// The cell picture of each frame on the text terminal.
 #include "TerminalRenderer.h"
 
+#include "PolygonCells.h"
+
 #include <unistd.h>
 
 namespace vl
@@ -9,6 +11,9 @@ namespace vl
 int TerminalRenderer::open(const RendererSettings& settings)
 {
     background = settings.background;
+    // Shapes come in window pixels: the cells are sized as the window's would be.
+    cell_width = static_cast<float>(settings.horizontal_pixels) / settings.horizontal_chars;
+    cell_height = static_cast<float>(settings.vertical_pixels) / settings.vertical_chars;
     picture.resize(settings.horizontal_chars, settings.vertical_chars);
     picture.clear(background);
     return screen.open(STDIN_FILENO, STDOUT_FILENO);
@@ -30,9 +35,10 @@ int TerminalRenderer::drawCell(Vector cell, Vector, char ch, Rgba color)
     return 0;
 }
 
-int TerminalRenderer::drawPolygon(const Polygon&)
+int TerminalRenderer::drawPolygon(const Polygon& polygon)
 {
-    return -1;
+    fillPolygonCells(picture, polygon, cell_width, cell_height);
+    return 0;
 }
 
 int TerminalRenderer::present()

@@ -1,5 +1,6 @@
 /// The renderer of a text terminal: the cells drawn in a frame are kept as a cell picture and
-/// shown on the terminal of standard input and output (TerminalScreen). Shapes are not drawn.
+/// shown on the terminal of standard input and output (TerminalScreen). Shapes are drawn as the
+/// cells they cover (PolygonCells).
 /// The terminal's keys and mouse are read by the input manager (TerminalInput).
 #ifndef VL_TERMINAL_RENDERER_H
 #define VL_TERMINAL_RENDERER_H
@@ -34,6 +35,8 @@ private:
     TerminalScreen screen;
     CellGrid picture; // this frame's cells
     Rgba background;
+    float cell_width = 0; // pixels, as the window's cells
+    float cell_height = 0;
     int focus_x = 0;
     int focus_y = 0;
 };

@@ -262,10 +262,11 @@ int TerminalScreen::show(const CellGrid& grid, Rgba background, int focus_x, int
             const int grid_y = y + offset_y;
             const char ch = grid.getChar(grid_x, grid_y);
             const Rgba color = grid.getColor(grid_x, grid_y);
+            const bool filled = grid.isFilled(grid_x, grid_y);
             if (full_redraw || ch != last.getChar(grid_x, grid_y) ||
-                color != last.getColor(grid_x, grid_y))
+                color != last.getColor(grid_x, grid_y) || filled != last.isFilled(grid_x, grid_y))
             {
-                drawCell(x, y, ch, color);
+                drawCell(x, y, ch, color, filled);
             }
         }
     }
@@ -307,11 +308,12 @@ void TerminalScreen::drawNotice(const CellGrid& grid)
     attrset(A_NORMAL);
 }
 
-void TerminalScreen::drawCell(int x, int y, char ch, Rgba color)
+void TerminalScreen::drawCell(int x, int y, char ch, Rgba color, bool filled)
 {
     // Only printable ASCII has one terminal cell for one byte in every locale.
     const chtype glyph = ch >= 0x20 && ch < 0x7f ? static_cast<unsigned char>(ch) : '?';
-    const chtype attribute = colors ? COLOR_PAIR(pairFor(terminalColorIndex(color))) : A_NORMAL;
+    const chtype attribute = (colors ? COLOR_PAIR(pairFor(terminalColorIndex(color))) : A_NORMAL) |
+                             (filled ? A_REVERSE : A_NORMAL);
     mvaddch(y, x, glyph | attribute);
 }
 

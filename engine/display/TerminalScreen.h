@@ -1,6 +1,7 @@
 /// Draws a cell picture on a text terminal through ncurses, writing only the cells that changed
-/// since the last frame. The engine's eight colours are the terminal's eight; a terminal smaller
-/// than the picture shows the part around a focus cell, with a one-line notice.
+/// since the last frame. The engine's eight colours are the terminal's eight; a cell a shape
+/// covers is a blank in reverse video (a solid block of its colour); a terminal smaller than the
+/// picture shows the part around a focus cell, with a one-line notice.
 #ifndef VL_TERMINAL_SCREEN_H
 #define VL_TERMINAL_SCREEN_H
 
@@ -54,7 +55,7 @@ private:
     int startCurses(int in_fd, int out_fd);
     void readSize();
     void placeView(const CellGrid& grid, int focus_x, int focus_y);
-    void drawCell(int x, int y, char ch, Rgba color);
+    void drawCell(int x, int y, char ch, Rgba color, bool filled);
     void drawNotice(const CellGrid& grid);
     short pairFor(int foreground);
 

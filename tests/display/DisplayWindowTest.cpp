@@ -1,8 +1,9 @@
-// The real window under Xvfb: geometry, cell background, glyph colours, shapes and refused
-// start-ups that need a display to get that far.
+// The real window under Xvfb: geometry, cell background, glyph colours, shapes (and the cells a
+// terminal shows them in), screenshots and refused start-ups that need a display to get that far.
 #include "DisplayManager.h"
 #include "GameManager.h"
 #include "LogReader.h"
+#include "PolygonCells.h"
 #include "ReferenceScenes.h"
 #include "Shape.h"
 #include "WindowFixture.h"
@@ -115,6 +116,45 @@ TEST_F(DisplayWindowTest, ShapesFillInTheirColourAndCustomKeepsTheLastBytes)
     const sf::Image image = vlref::captureFrame();
     EXPECT_EQ(image.getPixel(140, 330), sf::Color::Red);
     EXPECT_TRUE(hasColorIn(image, sf::Color::Red, 512, 280, 600, 360));
+}
+
+// A terminal shows a shape in the cells where the window shows it at the middle of the cell's
+// background rectangle: the terminal's cells of these polygons against the window's pixels.
+TEST_F(DisplayWindowTest, TerminalShapeCellsAreWhereTheWindowShowsTheShapes)
+{
+    ASSERT_EQ(startEngine(), 0);
+    const vl::Polygon polygons[] = {
+        {10, 40, 100, 100, 0, vl::colorToRgba(vl::RED)},
+        {3, 60, 300, 50, 30, vl::colorToRgba(vl::GREEN)},
+        {4, 50, 600, 300, 45, vl::colorToRgba(vl::YELLOW)},
+        {5, 80, 800, 400, 72, vl::colorToRgba(vl::BLUE)},
+        {6, 30, 200, 500, 10, vl::colorToRgba(vl::MAGENTA)},
+        {3, 120, 500, 450, 200, vl::colorToRgba(vl::CYAN)},  // over the square and the pentagon
+        {8, 25.5f, 990, 740, 0, vl::colorToRgba(vl::WHITE)}, // out over the corner
+    };
+    vl::CellGrid cells;
+    cells.resize(80, 24);
+    cells.clear(vl::colorToRgba(vl::BLACK));
+    for (const vl::Polygon& polygon : polygons)
+    {
+        ASSERT_EQ(display.drawPolygon(polygon), 0);
+        vl::fillPolygonCells(cells, polygon, vl::cellWidth(), vl::cellHeight());
+    }
+    const sf::Image image = vlref::captureFrame();
+    int covered = 0;
+    for (int y = 0; y < 24; y++)
+    {
+        for (int x = 0; x < 80; x++)
+        {
+            SCOPED_TRACE(testing::Message() << "cell " << x << "," << y);
+            const vl::Rgba cell = cells.getColor(x, y);
+            const sf::Color pixel = image.getPixel(static_cast<unsigned>((x + 0.4f) * 12.8f),
+                                                   static_cast<unsigned>((y + 0.7f) * 32));
+            EXPECT_EQ(sf::Color(cell.r, cell.g, cell.b), pixel);
+            covered += cells.isFilled(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(covered, 100);
 }
 
 // A screenshot is the picture shown, pixel for pixel, taken when the frame is shown; an earlier

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <regex>
 #include <termios.h>
 #include <unistd.h>
 
@@ -38,6 +39,12 @@ bool setsColours(const std::string& output)
         }
     }
     return false;
+}
+
+/// Whether the output turns reverse video on (7 among an escape sequence's attributes).
+bool setsReverse(const std::string& output)
+{
+    return std::regex_search(output, std::regex("\x1b\\[([0-9]*;)*7(;[0-9]*)*m"));
 }
 
 class TerminalScreenTest : public vltest::EngineFixture
@@ -92,6 +99,32 @@ TEST_F(TerminalScreenTest, WritesOnlyWhatChanged)
     EXPECT_LT(change.size(), 64u); // a cursor move, a colour and the character
     EXPECT_EQ(screen.getOffsetX(), 0);
     EXPECT_EQ(screen.getOffsetY(), 0);
+}
+
+// A cell a shape covers is a blank in reverse video in its colour: a solid block of it.
+TEST_F(TerminalScreenTest, ShapeCellsAreSolidBlocksOfTheirColour)
+{
+    vltest::PseudoTerminal pty(80, 24);
+    vl::TerminalScreen screen;
+    ASSERT_EQ(screen.open(pty.terminal(), pty.terminal()), 0);
+    vl::CellGrid grid = picture();
+    ASSERT_EQ(screen.show(grid, vl::colorToRgba(vl::BLACK), 40, 12), 0);
+    pty.takeOutput();
+
+    grid.fillCell(10, 5, vl::colorToRgba(vl::RED));
+    ASSERT_EQ(screen.show(grid, vl::colorToRgba(vl::BLACK), 40, 12), 0);
+    const std::string block = pty.takeOutput();
+    EXPECT_TRUE(setsReverse(block)) << block;
+    EXPECT_NE(block.find("\x1b[31m"), std::string::npos) << block;
+    ASSERT_EQ(screen.show(grid, vl::colorToRgba(vl::BLACK), 40, 12), 0);
+    EXPECT_EQ(pty.takeOutput(), "");
+
+    // A blank drawn over it in the same colour is no longer a block.
+    grid.setCell(10, 5, ' ', vl::colorToRgba(vl::RED));
+    ASSERT_EQ(screen.show(grid, vl::colorToRgba(vl::BLACK), 40, 12), 0);
+    const std::string blank = pty.takeOutput();
+    EXPECT_NE(blank, "");
+    EXPECT_FALSE(setsReverse(blank)) << blank;
 }
 
 TEST_F(TerminalScreenTest, GivesTheTerminalBackAsItWas)
