@@ -70,14 +70,18 @@ void throughput(Reader& reader, int payload_bytes, long messages)
         {
             network.sendMessage(0, payload);
         }
-        // As frames do: write what the socket takes, then read what has arrived, until the
+        // As frames do: read what has arrived, then write what the socket takes, until the
         // batch is through.
-        while (network.getQueued(0) > 0 || network.genDataEvents(1) > 0)
+        for (;;)
         {
-            network.serviceConnections();
             while (network.genDataEvents(1) > 0)
             {
             }
+            if (network.getQueued(0) == 0)
+            {
+                break;
+            }
+            network.serviceConnections();
         }
     }
     while (reader.received < messages)

@@ -19,6 +19,7 @@ Connection::Connection(int new_socket)
     , queued(0)
     , peer_closed(false)
     , doomed(false)
+    , heard(false)
     , last_heard(std::chrono::steady_clock::now())
 {
 }
@@ -47,7 +48,7 @@ int Connection::fill(int target)
         if (got > 0)
         {
             held.insert(held.end(), chunk, chunk + got);
-            last_heard = std::chrono::steady_clock::now();
+            heard = true;
         }
         else if (got == 0)
         {
@@ -118,79 +119,126 @@ int Connection::take(void* buffer, int bytes, bool peek)
 
 void Connection::takeMessage(int length, std::string& payload)
 {
-    held.erase(held.begin(), held.begin() + PREFIX_BYTES);
-    payload.assign(held.begin(), held.begin() + (length - PREFIX_BYTES));
-    held.erase(held.begin(), held.begin() + (length - PREFIX_BYTES));
+    // From a pointer, not the vector's iterators: those copy a byte at a time.
+    payload.assign(held.data() + PREFIX_BYTES, static_cast<std::size_t>(length - PREFIX_BYTES));
+    held.erase(held.begin(), held.begin() + length);
 }
 
-int Connection::queue(const void* buffer, int bytes)
+namespace
 {
-    const char* p_bytes = static_cast<const char*>(buffer);
-    std::size_t count = static_cast<std::size_t>(bytes);
-    if (outgoing.empty())
+
+std::size_t totalBytes(const iovec* pieces, int count)
+{
+    std::size_t total = 0;
+    for (int i = 0; i < count; i++)
     {
-        // Nothing waits in front of these bytes: as many as the socket takes are not copied.
-        const int sent = sendSome(p_bytes, count);
-        if (sent == -1)
-        {
-            return -1;
-        }
-        p_bytes += sent;
-        count -= static_cast<std::size_t>(sent);
+        total += pieces[i].iov_len;
     }
-    if (count > 0)
+    return total;
+}
+
+} // namespace
+
+int Connection::queue(const iovec* pieces, int count)
+{
+    const std::size_t total = totalBytes(pieces, count);
+    if (!outgoing.empty() || total == 0)
     {
-        outgoing.emplace_back(p_bytes, count);
-        queued += count;
+        keep(pieces, count, 0, total);
+        return flush();
     }
-    return flush();
+    // Nothing waits in front of these bytes: as many as the socket takes are not copied.
+    const long sent = sendPieces(pieces, count);
+    if (sent == -1)
+    {
+        return -1;
+    }
+    // After a short write the socket is full: trying again now would only be refused.
+    keep(pieces, count, static_cast<std::size_t>(sent), total);
+    return 0;
+}
+
+// Queues the pieces' bytes after the first skip of them, as one piece.
+void Connection::keep(const iovec* pieces, int count, std::size_t skip, std::size_t total)
+{
+    if (skip == total)
+    {
+        return;
+    }
+    std::string rest;
+    rest.reserve(total - skip);
+    for (int i = 0; i < count; i++)
+    {
+        const std::size_t length = pieces[i].iov_len;
+        const std::size_t from = std::min(skip, length);
+        rest.append(static_cast<const char*>(pieces[i].iov_base) + from, length - from);
+        skip -= from;
+    }
+    queued += rest.size();
+    outgoing.push_back(std::move(rest));
 }
 
 int Connection::flush()
 {
+    // Queued pieces go out together, as many as one call takes.
+    const std::size_t most = 64;
     while (!outgoing.empty())
     {
-        const std::string& piece = outgoing.front();
-        const int sent = sendSome(piece.data() + out_start, piece.size() - out_start);
+        iovec pieces[most];
+        const int count = static_cast<int>(std::min(most, outgoing.size()));
+        for (int i = 0; i < count; i++)
+        {
+            std::string& piece = outgoing[static_cast<std::size_t>(i)];
+            const std::size_t from = i == 0 ? out_start : 0;
+            pieces[i] = iovec{piece.data() + from, piece.size() - from};
+        }
+        const long sent = sendPieces(pieces, count);
         if (sent == -1)
         {
             return -1;
         }
-        out_start += static_cast<std::size_t>(sent);
+        const bool short_write = static_cast<std::size_t>(sent) < totalBytes(pieces, count);
         queued -= static_cast<std::size_t>(sent);
-        if (out_start < piece.size())
+        std::size_t left = static_cast<std::size_t>(sent);
+        while (left > 0 && left >= outgoing.front().size() - out_start)
+        {
+            left -= outgoing.front().size() - out_start;
+            outgoing.pop_front();
+            out_start = 0;
+        }
+        out_start += left;
+        if (short_write)
         {
             break; // the socket is full: the rest waits for a later frame
         }
-        outgoing.pop_front();
-        out_start = 0;
     }
     return 0;
 }
 
-// Writes what the socket takes now: how many bytes, or -1 on a send error (errno tells which).
-int Connection::sendSome(const char* p_bytes, std::size_t count)
+// One write of the pieces, as much as the socket takes now: how many bytes (0 when it is full),
+// or -1 on a send error (errno tells which).
+long Connection::sendPieces(const iovec* pieces, int count)
 {
-    std::size_t done = 0;
-    while (done < count)
+    msghdr message{};
+    message.msg_iov = const_cast<iovec*>(pieces);
+    message.msg_iovlen = static_cast<std::size_t>(count);
+    for (;;)
     {
         // MSG_NOSIGNAL: a vanished peer gives EPIPE instead of killing the process.
-        const ssize_t sent =
-            ::send(socket, p_bytes + done, count - done, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (sent > 0)
+        const ssize_t sent = ::sendmsg(socket, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent >= 0)
         {
-            done += static_cast<std::size_t>(sent);
+            return static_cast<long>(sent);
         }
-        else if (errno == EAGAIN || errno == EWOULDBLOCK)
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
         {
-            break;
+            return 0;
         }
-        else if (errno != EINTR)
+        if (errno != EINTR)
         {
             return -1;
         }
     }
-    return static_cast<int>(done);
 }
 
 int Connection::getQueued() const
@@ -220,10 +268,13 @@ bool Connection::isPeerGoneEmpty()
 
 long Connection::silentFor()
 {
+    // Bytes received since the last call, or not yet read by the game, count as heard now: the
+    // clock is read once a check instead of on every receive.
     int waiting = 0;
-    if (!held.empty() || (ioctl(socket, FIONREAD, &waiting) == 0 && waiting > 0))
+    if (heard || !held.empty() || (ioctl(socket, FIONREAD, &waiting) == 0 && waiting > 0))
     {
-        last_heard = std::chrono::steady_clock::now(); // bytes the game has not read yet
+        last_heard = std::chrono::steady_clock::now();
+        heard = false;
     }
     return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                  std::chrono::steady_clock::now() - last_heard)

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <sys/uio.h>
 #include <vector>
 
 namespace vl
@@ -59,11 +60,12 @@ public:
     /// its prefix.
     void takeMessage(int length, std::string& payload);
 
-    /// Adds bytes behind those already queued and writes what the socket takes now; never
-    /// blocks. 0, or -1 on a send error (errno tells which).
-    int queue(const void* buffer, int bytes);
+    /// Adds the pieces' bytes, in order, behind those already queued and writes what the
+    /// socket takes now; never blocks. 0, or -1 on a send error (errno tells which).
+    int queue(const iovec* pieces, int count);
 
-    /// Writes queued bytes while the socket takes them; never blocks. 0, or -1 on a send error.
+    /// Writes queued bytes until the socket takes no more; never blocks. 0, or -1 on a send
+    /// error.
     int flush();
 
     /// Bytes sent by the game that the socket has not taken yet.
@@ -75,7 +77,8 @@ public:
     /// Whether the peer has gone and left nothing to read: closing loses nothing.
     bool isPeerGoneEmpty();
 
-    /// Milliseconds since the peer last sent a byte (or since the connection was made).
+    /// Milliseconds since the peer last sent a byte (or since the connection was made), as seen
+    /// at this call or the one before: called every frame, that is exact to a frame.
     long silentFor();
 
     /// Marks the connection for closing at the next poll (something went wrong with it).
@@ -88,7 +91,8 @@ public:
     int close();
 
 private:
-    int sendSome(const char* p_bytes, std::size_t count);
+    void keep(const iovec* pieces, int count, std::size_t skip, std::size_t total);
+    long sendPieces(const iovec* pieces, int count);
 
     int socket;             // the connected socket, or -1 once closed
     std::vector<char> held; // bytes received but not yet read by the game
@@ -99,6 +103,7 @@ private:
     std::size_t queued;                               // bytes in outgoing not yet written
     bool peer_closed;                                 // end of stream seen
     bool doomed;                                      // to be closed at the next poll
+    bool heard;                                       // bytes received since silentFor()
     std::chrono::steady_clock::time_point last_heard; // the peer's last byte, or the start
 };
 

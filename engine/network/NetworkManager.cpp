@@ -11,7 +11,6 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -351,19 +350,36 @@ int NetworkManager::close(int sock_index)
 
 int NetworkManager::send(int sock_index, const void* buffer, int bytes)
 {
-    const LogManager& log = LogManager::getInstance();
-    if (!isConnected(sock_index) || connections.at(sock_index)->isDoomed())
+    if (!canSend(sock_index))
     {
-        log.writeLog("NetworkManager::send(): Error! Sock index %d not connected.", sock_index);
         return -1;
     }
     if (bytes < 0 || (buffer == nullptr && bytes > 0))
     {
-        log.writeLog("NetworkManager::send(): Error! No buffer for %d bytes.", bytes);
+        LogManager::getInstance().writeLog("NetworkManager::send(): Error! No buffer for %d bytes.",
+                                           bytes);
         return -1;
     }
+    const iovec piece{const_cast<void*>(buffer), static_cast<std::size_t>(bytes)};
+    return queue(sock_index, &piece, 1) == -1 ? -1 : bytes;
+}
+
+bool NetworkManager::canSend(int sock_index) const
+{
+    if (!isConnected(sock_index) || connections.at(sock_index)->isDoomed())
+    {
+        LogManager::getInstance().writeLog(
+            "NetworkManager::send(): Error! Sock index %d not connected.", sock_index);
+        return false;
+    }
+    return true;
+}
+
+// Hands the pieces to the connection's queue; 0, or -1 when the connection is to be closed.
+int NetworkManager::queue(int sock_index, const iovec* pieces, int count)
+{
     Connection& connection = *connections.at(sock_index);
-    if (connection.queue(buffer, bytes) == -1)
+    if (connection.queue(pieces, count) == -1)
     {
         writeSocketError("NetworkManager::send(): Error! send() returned:");
         connection.doom();
@@ -372,13 +388,14 @@ int NetworkManager::send(int sock_index, const void* buffer, int bytes)
     if (connection.getQueued() > settings.max_send_queue)
     {
         // A peer that stops reading must not make the game hold its bytes for ever.
-        log.writeLog("NetworkManager::send(): Error! Sock index %d is %d bytes behind (more than "
-                     "max_send_queue, %d); closing it.",
-                     sock_index, connection.getQueued(), settings.max_send_queue);
+        LogManager::getInstance().writeLog(
+            "NetworkManager::send(): Error! Sock index %d is %d bytes behind (more than "
+            "max_send_queue, %d); closing it.",
+            sock_index, connection.getQueued(), settings.max_send_queue);
         connection.doom();
         return -1;
     }
-    return bytes;
+    return 0;
 }
 
 int NetworkManager::getQueued(int sock_index) const
@@ -417,11 +434,15 @@ int NetworkManager::sendMessage(int sock_index, const std::string& payload)
             payload.size(), settings.max_message_size - PREFIX_BYTES);
         return -1;
     }
-    const std::int32_t length = static_cast<std::int32_t>(payload.size()) + PREFIX_BYTES;
-    std::string message(PREFIX_BYTES, '\0');
-    std::memcpy(message.data(), &length, PREFIX_BYTES);
-    message += payload;
-    return send(sock_index, message.data(), length);
+    if (!canSend(sock_index))
+    {
+        return -1;
+    }
+    std::int32_t length = static_cast<std::int32_t>(payload.size()) + PREFIX_BYTES;
+    // The prefix and the payload go out together without being joined into one copy first.
+    const iovec pieces[] = {{&length, PREFIX_BYTES},
+                            {const_cast<char*>(payload.data()), payload.size()}};
+    return queue(sock_index, pieces, 2) == -1 ? -1 : length;
 }
 
 int NetworkManager::receiveMessage(int sock_index, std::string& payload)

@@ -109,6 +109,8 @@ private:
     void operator=(const NetworkManager&) = delete;
 
     bool isConnected(int sock_index) const;
+    bool canSend(int sock_index) const;
+    int queue(int sock_index, const iovec* pieces, int count);
     int closeIfPeerGone(int sock_index);
     int acceptWaiting(int& refused);
     void closeAll(const std::vector<const Connection*>& doomed);

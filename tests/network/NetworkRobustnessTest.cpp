@@ -280,4 +280,34 @@ TEST_F(NetworkRobustnessTest, QueuedBytesReachAPeerThatReadsLate)
     EXPECT_EQ(network.getNumConnections(), 1);
 }
 
+// Messages of every size, empty ones and raw sends among them, cut anywhere by a full socket
+// (inside a length prefix too): the peer reads them back byte for byte, in order.
+TEST_F(NetworkRobustnessTest, QueuedMessagesOfEverySizeArriveInOrderAndWhole)
+{
+    startServer();
+    Peer peer(port, 4096);
+    ASSERT_TRUE(waitFor([this] { return network.accept() == 0; }));
+    const std::size_t sizes[] = {0, 1, 3, 4, 5, 2044, 7, 16384, 2, 70000, 0, 511};
+    std::string expected;
+    for (int i = 0; network.getQueued(0) < 256 * 1024 || i < 200; i++)
+    {
+        const std::string payload(sizes[i % 12], static_cast<char>('a' + i % 26));
+        if (i % 5 == 4)
+        {
+            ASSERT_EQ(network.send(0, payload.data(), static_cast<int>(payload.size())),
+                      static_cast<int>(payload.size()));
+            expected += payload;
+        }
+        else
+        {
+            ASSERT_EQ(network.sendMessage(0, payload), static_cast<int>(payload.size()) + 4);
+            expected += message(payload);
+        }
+        ASSERT_LT(i, 10000);
+    }
+    EXPECT_TRUE(peer.readUntil(expected.size(), [this] { network.serviceConnections(); }));
+    EXPECT_TRUE(peer.received() == expected);
+    EXPECT_EQ(network.getQueued(0), 0);
+}
+
 } // namespace
