@@ -2,17 +2,15 @@
 // processor time), the cost of polling idle connections, as the game loop's network step does
 // every frame, and the longest network step while one peer does not read.
 #include "EventNetwork.h"
+#include "LoopbackClient.h"
 #include "NetworkManager.h"
 #include "Object.h"
 #include "WorldManager.h"
 
 #include <algorithm>
-#include <arpa/inet.h>
 #include <chrono>
 #include <cstdio>
-#include <netinet/in.h>
 #include <string>
-#include <sys/socket.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -127,24 +125,6 @@ void idlePoll(int pairs)
     }
 }
 
-// A raw client on 127.0.0.1 with a 4,096-byte receive buffer that never reads; -1 on failure.
-int connectNonReader(int port)
-{
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int buffer = 4096;
-    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof(buffer));
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == -1)
-    {
-        ::close(socket);
-        return -1;
-    }
-    return socket;
-}
-
 // A server relays a 2,048-byte message to every connection each frame, as a chat does; one of
 // its two peers reads everything, the other never reads. Prints the longest network step
 // (sending plus the loop's service and message polling) over the frames until the
@@ -154,7 +134,7 @@ void slowReader()
     vl::NetworkManager& network = vl::NetworkManager::getInstance();
     network.setMaxSockets(3);
     const int reader_end = network.connect("127.0.0.1", std::to_string(network.getPort()));
-    const int non_reader = connectNonReader(network.getPort());
+    const int non_reader = vltest::connectLoopback(network.getPort(), 4096);
     network.serviceConnections(); // accepts both: indexes 1 (the reader's) and 2
     if (reader_end != 0 || non_reader == -1 || network.getNumConnections() != 3)
     {

@@ -1,13 +1,12 @@
 /// Raw loopback clients for network tests.
 #include "Peer.h"
 
+#include "LoopbackClient.h"
 #include "NetworkTesting.h"
 
-#include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,24 +14,12 @@ namespace vltest
 {
 
 Peer::Peer(int port, int receive_buffer)
-    : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    : socket(connectLoopback(port, receive_buffer))
 {
-    if (receive_buffer > 0)
+    if (socket != -1)
     {
-        // Before connecting, so that the window offered to the server is small from the start.
-        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof(receive_buffer));
+        fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
     }
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == -1)
-    {
-        ::close(socket);
-        socket = -1;
-        return;
-    }
-    fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
 }
 
 Peer::~Peer()
