@@ -54,6 +54,13 @@ KeyValueText::KeyValueText(const std::string& raw_text)
         const long elements = std::count(text.begin(), text.end(), ',') + 1;
         log_manager.writeLog(25, "match(): number of elements allocated is %ld", elements);
     }
+    // At most one pair per non-empty element: room for them all at once.
+    std::size_t elements = 0;
+    for (std::size_t i = 0; i < text.size(); i++)
+    {
+        elements += text[i] != ',' && (i == 0 || text[i - 1] == ',') ? 1 : 0;
+    }
+    pairs.reserve(elements);
     std::string_view rest = text;
     for (int item = 0;; item++)
     {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 namespace vl
@@ -19,72 +20,82 @@ namespace
 const char* const WHITE_SPACE = " \t\n\v\f\r"; // what match removes
 const char* const SEPARATOR = ": \t\n\v\f\r";  // a run of colons, with the blanks match drops
 
-std::string withoutWhiteSpace(const std::string& text)
+// Whether text with its white space removed equals key, without building that text.
+bool equalsWithoutWhiteSpace(std::string_view text, const std::string& key)
 {
-    std::string result;
+    std::size_t at = 0;
     for (char c : text)
     {
-        if (!std::isspace(static_cast<unsigned char>(c)))
+        if (std::isspace(static_cast<unsigned char>(c)))
         {
-            result.push_back(c);
+            continue;
         }
+        if (at == key.size() || key[at] != c)
+        {
+            return false;
+        }
+        at++;
     }
-    return result;
+    return at == key.size();
 }
 
 } // namespace
 
+AttributeReader::Parsed::Parsed(std::string new_raw)
+    : raw(std::move(new_raw))
+    , values(raw)
+{
+}
+
 AttributeReader::AttributeReader(std::string text, std::string origin)
-    : p_text(std::make_shared<const std::string>(std::move(text)))
-    , p_values(std::make_shared<const KeyValueText>(*p_text))
+    : p_parsed(std::make_shared<const Parsed>(std::move(text)))
     , origin(std::move(origin))
 {
 }
 
 AttributeReader::AttributeReader(const AttributeReader& other, std::string origin)
-    : p_text(other.p_text)
-    , p_values(other.p_values)
+    : p_parsed(other.p_parsed)
     , origin(std::move(origin))
 {
 }
 
 std::string AttributeReader::getValue(const std::string& key) const
 {
-    return p_values->getValue(key);
+    return p_parsed->values.getValue(key);
 }
 
 std::string AttributeReader::getRawValue(const std::string& key) const
 {
     // The elements, keys and values that match finds, taken from the text before its white
     // space is removed.
-    const std::string& text = *p_text;
+    const std::string_view text = p_parsed->raw;
     std::size_t start = 0;
     while (start <= text.size())
     {
         const std::size_t comma = std::min(text.find(',', start), text.size());
-        const std::string element = text.substr(start, comma - start);
+        const std::string_view element = text.substr(start, comma - start);
         start = comma + 1;
-        if (element.find_first_not_of(WHITE_SPACE) == std::string::npos)
+        if (element.find_first_not_of(WHITE_SPACE) == std::string_view::npos)
         {
             continue; // empty after white space is removed: skipped
         }
         const std::size_t key_start = element.find_first_not_of(SEPARATOR);
-        if (key_start == std::string::npos)
+        if (key_start == std::string_view::npos)
         {
             return ""; // an element of colons ends the parse
         }
         const std::size_t key_end = std::min(element.find(':', key_start), element.size());
-        if (withoutWhiteSpace(element.substr(key_start, key_end - key_start)) != key)
+        if (!equalsWithoutWhiteSpace(element.substr(key_start, key_end - key_start), key))
         {
             continue;
         }
         const std::size_t value_start = element.find_first_not_of(SEPARATOR, key_end);
-        if (value_start == std::string::npos)
+        if (value_start == std::string_view::npos)
         {
             return "";
         }
         const std::size_t value_end = std::min(element.find(':', value_start), element.size());
-        return element.substr(value_start, value_end - value_start);
+        return std::string(element.substr(value_start, value_end - value_start));
     }
     return "";
 }

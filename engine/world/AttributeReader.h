@@ -56,8 +56,15 @@ public:
     bool toFloat(const std::string& key, const std::string& text, float& value) const;
 
 private:
-    std::shared_ptr<const std::string> p_text;    // as given, for raw values
-    std::shared_ptr<const KeyValueText> p_values; // its one parse
+    // The text and its one parse, made together and shared by the readers of the same text.
+    struct Parsed
+    {
+        explicit Parsed(std::string new_raw);
+        std::string raw;     // as given, for raw values
+        KeyValueText values; // its one parse
+    };
+
+    std::shared_ptr<const Parsed> p_parsed;
     std::string origin;
 };
 

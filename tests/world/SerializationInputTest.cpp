@@ -160,11 +160,17 @@ TEST_F(SerializationInputTest, RawValuesMatchWhatMatchFinds)
         std::string text;
         std::string raw;
     } cases[] = {
-        {"path:1 2|3 4|,", "1 2|3 4|"}, {" p a t h : : 1 2| ,", "1 2| "},
+        {"path:1 2|3 4|,", "1 2|3 4|"},
+        {" p a t h : : 1 2| ,", "1 2| "},
         {"a:1,path,path:9 9|,", ""}, // the first "path" has no value
-        {"path:1 2|:3 4|,", "1 2|"},    {",,  ,path:5 6|", "5 6|"},
+        {"path:1 2|:3 4|,", "1 2|"},
+        {",,  ,path:5 6|", "5 6|"},
         {"a:1, : : ,path:1 2|,", ""}, // an element of colons ends the parse
-        {"x:1,pathway:3 3|,", ""},      {"", ""},
+        {"x:1,pathway:3 3|,", ""},
+        {"", ""},
+        {"pat:1 1|,pa\tth \n:2 2|,", "2 2|"}, // a shorter key, then blanks inside and after
+        {"path:", ""},
+        {" :path:3 3|", "3 3|"},
     };
     for (const auto& c : cases)
     {
