@@ -21,8 +21,8 @@ const int FRAME_TIME_MS = 33;
 class FrameTimer : public vl::Object
 {
 public:
-    explicit FrameTimer(int frames)
-        : frames(frames)
+    explicit FrameTimer(int init_frames)
+        : frames(init_frames)
     {
         vl::GameManager::getInstance().registerInterest(this, vl::STEP_EVENT);
     }

@@ -34,12 +34,12 @@ bool runsInto(float d, float v, float reach)
 
 } // namespace
 
-Ball::Ball(vl::Vector position)
+Ball::Ball(vl::Vector init_position)
 {
     setSolidness(vl::HARD);
     setType("Ball");
     setSprite("ball");
-    setPosition(position);
+    setPosition(init_position);
     registerInterest(vl::STEP_EVENT);
 }
 

@@ -9,7 +9,7 @@
 class Ball : public Freezable
 {
 public:
-    explicit Ball(vl::Vector position);
+    explicit Ball(vl::Vector init_position);
     ~Ball() override;
 
     int eventHandler(const vl::Event* p_event) override;

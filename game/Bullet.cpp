@@ -5,13 +5,13 @@
 #include "Wall.h"
 #include "WorldManager.h"
 
-Bullet::Bullet(vl::Vector position)
+Bullet::Bullet(vl::Vector init_position)
     : from_hero(true)
 {
     setSolidness(vl::SOFT);
     setType("Bullet");
     setSprite("bullet0");
-    setPosition(position);
+    setPosition(init_position);
     setSpeed(1.0f);
 }
 

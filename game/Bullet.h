@@ -9,7 +9,7 @@ class Bullet : public vl::Object
 {
 public:
     /// Soft, sprite "bullet0", speed 1; the shooter sets its direction with setVelocity.
-    explicit Bullet(vl::Vector position);
+    explicit Bullet(vl::Vector init_position);
     ~Bullet() override;
 
     int eventHandler(const vl::Event* p_event) override;

@@ -17,13 +17,13 @@ const float JITTER = 0.00001f;
 
 } // namespace
 
-Door::Door(vl::Vector position)
+Door::Door(vl::Vector init_position)
     : close_countdown(0)
 {
     setSprite("door0");
     setSolidness(vl::HARD);
     setType("Door");
-    setPosition(position);
+    setPosition(init_position);
     registerInterest(vl::STEP_EVENT);
     setVelocity(vl::Vector(JITTER, 0));
     // Collisions reach the door without asking; the world refuses the interest with a log

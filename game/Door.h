@@ -9,7 +9,7 @@
 class Door : public vl::Object
 {
 public:
-    explicit Door(vl::Vector position);
+    explicit Door(vl::Vector init_position);
     ~Door() override;
 
     int eventHandler(const vl::Event* p_event) override;

@@ -1,11 +1,11 @@
 /// The level's goal.
 #include "Flag.h"
 
-Flag::Flag(vl::Vector position)
+Flag::Flag(vl::Vector init_position)
 {
     setSprite("flag");
     setType("Flag");
     setSolidness(vl::SOFT);
     setAltitude(0);
-    setPosition(position);
+    setPosition(init_position);
 }

@@ -7,7 +7,7 @@
 class Flag : public Freezable
 {
 public:
-    explicit Flag(vl::Vector position);
+    explicit Flag(vl::Vector init_position);
 };
 
 #endif

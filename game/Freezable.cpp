@@ -13,14 +13,14 @@ Freezable::Freezable()
 
 int Freezable::eventHandler(const vl::Event* p_event)
 {
-    const std::string type = p_event->getType();
-    if (type == TS_STOP_EVENT)
+    const std::string event_type = p_event->getType();
+    if (event_type == TS_STOP_EVENT)
     {
         frozen = true;
         onFreeze();
         return 1;
     }
-    if (type == TS_START_EVENT)
+    if (event_type == TS_START_EVENT)
     {
         frozen = false;
         onThaw();

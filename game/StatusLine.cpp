@@ -75,12 +75,12 @@ std::string StatusLine::getLine() const
     return text;
 }
 
-void StatusLine::put(int x, const std::string& part, vl::Color color)
+void StatusLine::put(int x, const std::string& part, vl::Color part_color)
 {
     for (std::size_t i = 0; i < part.size() && x + i < text.size(); i++)
     {
         text[x + i] = part[i];
-        colors[x + i] = color;
+        colors[x + i] = part_color;
     }
 }
 

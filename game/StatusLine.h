@@ -22,7 +22,7 @@ public:
 
 private:
     /// Writes the text into the row from column x, in the colour.
-    void put(int x, const std::string& text, vl::Color color);
+    void put(int x, const std::string& text, vl::Color part_color);
 
     /// The time stop's part of the line, from the hero's timer.
     void putTimeStop(int x, int timer);

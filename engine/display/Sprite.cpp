@@ -109,9 +109,9 @@ void Sprite::setLabel(std::string new_label)
     label = std::move(new_label);
 }
 
-int Sprite::draw(int frame_number, Vector position, char transparency) const
+int Sprite::draw(int frame_number, Vector position, char transparent_char) const
 {
-    return getFrame(frame_number).draw(position, color, transparency);
+    return getFrame(frame_number).draw(position, color, transparent_char);
 }
 
 } // namespace vl

@@ -50,7 +50,7 @@ public:
     void setLabel(std::string new_label);
 
     /// Draws one frame in the sprite's colour (nothing for a bad number); as Frame::draw.
-    int draw(int frame_number, Vector position, char transparency) const;
+    int draw(int frame_number, Vector position, char transparent_char) const;
 
 private:
     int width;

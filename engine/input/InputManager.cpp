@@ -207,10 +207,10 @@ void InputManager::getInput()
 
 bool InputManager::readQueue(Renderer& renderer)
 {
-    WindowEvent event;
-    while (renderer.pollEvent(event))
+    WindowEvent window_event;
+    while (renderer.pollEvent(window_event))
     {
-        switch (event.type)
+        switch (window_event.type)
         {
         case WindowEvent::CLOSED:
             logWindowClosed();
@@ -218,11 +218,11 @@ bool InputManager::readQueue(Renderer& renderer)
             return false;
         case WindowEvent::KEY_PRESSED:
         case WindowEvent::KEY_RELEASED:
-            deliverKey(event);
+            deliverKey(window_event);
             break;
         case WindowEvent::MOUSE_MOVED:
         {
-            pointer = toPixels(event);
+            pointer = toPixels(window_event);
             EventMouse mouse;
             mouse.setMouseAction(MOVED);
             mouse.setMousePosition(pixelsToSpaces(pointer));
@@ -231,7 +231,7 @@ bool InputManager::readQueue(Renderer& renderer)
         }
         case WindowEvent::BUTTON_PRESSED:
         case WindowEvent::BUTTON_RELEASED:
-            deliverButton(event);
+            deliverButton(window_event);
             break;
         case WindowEvent::FOCUS_LOST:
             releaseAll();
@@ -243,23 +243,24 @@ bool InputManager::readQueue(Renderer& renderer)
     return true;
 }
 
-void InputManager::deliverKey(const WindowEvent& event)
+void InputManager::deliverKey(const WindowEvent& window_event)
 {
-    const bool pressed = event.type == WindowEvent::KEY_PRESSED;
-    if (event.key >= 0 && event.key < static_cast<int>(held_keys.size()) && isScanned(event.key))
+    const bool pressed = window_event.type == WindowEvent::KEY_PRESSED;
+    if (window_event.key >= 0 && window_event.key < static_cast<int>(held_keys.size()) &&
+        isScanned(window_event.key))
     {
-        held_keys[event.key] = pressed;
+        held_keys[window_event.key] = pressed;
     }
-    EventKeyboard keyboard = toEventKeyboard(event.key);
+    EventKeyboard keyboard = toEventKeyboard(window_event.key);
     keyboard.setKeyboardAction(pressed ? KEY_PRESSED : KEY_RELEASED);
     deliver(keyboard);
 }
 
-void InputManager::deliverButton(const WindowEvent& event)
+void InputManager::deliverButton(const WindowEvent& window_event)
 {
-    pointer = toPixels(event);
-    const MouseButton button = toMouseButton(event.button);
-    const bool pressed = event.type == WindowEvent::BUTTON_PRESSED;
+    pointer = toPixels(window_event);
+    const MouseButton button = toMouseButton(window_event.button);
+    const bool pressed = window_event.type == WindowEvent::BUTTON_PRESSED;
     if (button != UNDEFINED_MOUSE_BUTTON)
     {
         held_buttons[button] = pressed;
@@ -328,10 +329,10 @@ void InputManager::replayFrame()
         return;
     }
     Renderer* p_renderer = DisplayManager::getInstance().getRenderer();
-    WindowEvent event;
-    while (p_renderer != nullptr && p_renderer->pollEvent(event))
+    WindowEvent window_event;
+    while (p_renderer != nullptr && p_renderer->pollEvent(window_event))
     {
-        if (event.type == WindowEvent::CLOSED)
+        if (window_event.type == WindowEvent::CLOSED)
         {
             logWindowClosed();
             endGame();
@@ -366,19 +367,19 @@ void InputManager::readTerminal()
     const int offset_x = p_screen != nullptr ? p_screen->getOffsetX() : 0;
     const int offset_y = p_screen != nullptr ? p_screen->getOffsetY() : 0;
     if (!terminal.readFrame(nowMilliseconds(), offset_x, offset_y,
-                            [this](const Event& event) { deliver(event); }))
+                            [this](const Event& input_event) { deliver(input_event); }))
     {
         endGame();
     }
 }
 
-void InputManager::deliver(const Event& event)
+void InputManager::deliver(const Event& input_event)
 {
     if (recorder.isOpen())
     {
-        recorder.write(InputRecord(LoopState::getInstance().step_count, event));
+        recorder.write(InputRecord(LoopState::getInstance().step_count, input_event));
     }
-    onEvent(&event);
+    onEvent(&input_event);
 }
 
 void InputManager::endGame()

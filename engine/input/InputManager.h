@@ -59,8 +59,8 @@ private:
 
     /// Delivers the window's queued events and follows what is held; false when it closed.
     bool readQueue(Renderer& renderer);
-    void deliverKey(const WindowEvent& event);
-    void deliverButton(const WindowEvent& event);
+    void deliverKey(const WindowEvent& window_event);
+    void deliverButton(const WindowEvent& window_event);
     void deliverHeldButtons();
     void deliverHeldKeys();
     void releaseAll();
@@ -68,7 +68,7 @@ private:
     void readTerminal();
 
     /// Sends the event to the interested objects, recording it first when recording.
-    void deliver(const Event& event);
+    void deliver(const Event& input_event);
 
     /// Sets game over, recording it as the end of the input.
     void endGame();

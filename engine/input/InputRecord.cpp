@@ -93,8 +93,8 @@ InputRecord::InputRecord()
 {
 }
 
-InputRecord::InputRecord(int frame, const Event& event)
-    : frame(frame)
+InputRecord::InputRecord(int init_frame, const Event& event)
+    : frame(init_frame)
     , kind(QUIT)
 {
     if (event.getType() == KEYBOARD_EVENT)

@@ -26,7 +26,7 @@ public:
     InputRecord();
 
     /// The line for a keyboard or mouse event delivered at the frame.
-    InputRecord(int frame, const Event& event);
+    InputRecord(int init_frame, const Event& event);
 
     /// The line that ends the input at the frame.
     static InputRecord quit(int frame);

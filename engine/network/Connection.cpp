@@ -86,12 +86,12 @@ int Connection::fillMessage(int max_length)
 
 int Connection::countWaiting() const
 {
-    int queued = 0;
-    if (ioctl(socket, FIONREAD, &queued) == -1)
+    int waiting = 0;
+    if (ioctl(socket, FIONREAD, &waiting) == -1)
     {
         return -1;
     }
-    return getHeld() + queued;
+    return getHeld() + waiting;
 }
 
 int Connection::getHeld() const

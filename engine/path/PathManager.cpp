@@ -79,10 +79,10 @@ void PathManager::cycle(int budget_ms)
             const int result = p_path_find->cycleOnce();
             if (result == NOT_FOUND || result == FOUND)
             {
-                EventPath event;
-                event.setResult(result);
-                event.setPath(p_path_find->getPath());
-                p_path_find->getObject()->eventHandler(&event);
+                EventPath path_event;
+                path_event.setResult(result);
+                path_event.setPath(p_path_find->getPath());
+                p_path_find->getObject()->eventHandler(&path_event);
             }
             if (elapsed() > limit)
             {

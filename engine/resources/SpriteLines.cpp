@@ -25,8 +25,8 @@ int textToInt(const std::string& text)
     return static_cast<int>(value);
 }
 
-SpriteLines::SpriteLines(std::istream& file)
-    : file(file)
+SpriteLines::SpriteLines(std::istream& init_file)
+    : file(init_file)
     , line_number(0)
 {
 }

@@ -23,7 +23,7 @@ class SpriteLines
 {
 public:
     /// Reads file from where it stands; no line consumed yet.
-    explicit SpriteLines(std::istream& file);
+    explicit SpriteLines(std::istream& init_file);
 
     /// The number of the line most recently consumed.
     int getLineNumber() const;

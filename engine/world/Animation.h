@@ -16,6 +16,7 @@ class Animation
 public:
     /// No sprite, index 0, slowdown count 0, no name; modified.
     Animation();
+    virtual ~Animation() = default; // serialize and deserialize may be overridden
 
     /// Takes the sprite's label as name (when not null) and restarts at frame 0.
     void setSprite(Sprite* p_new_sprite);

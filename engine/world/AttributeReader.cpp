@@ -47,15 +47,15 @@ AttributeReader::Parsed::Parsed(std::string new_raw)
 {
 }
 
-AttributeReader::AttributeReader(std::string text, std::string origin)
+AttributeReader::AttributeReader(std::string text, std::string init_origin)
     : p_parsed(std::make_shared<const Parsed>(std::move(text)))
-    , origin(std::move(origin))
+    , origin(std::move(init_origin))
 {
 }
 
-AttributeReader::AttributeReader(const AttributeReader& other, std::string origin)
+AttributeReader::AttributeReader(const AttributeReader& other, std::string init_origin)
     : p_parsed(other.p_parsed)
-    , origin(std::move(origin))
+    , origin(std::move(init_origin))
 {
 }
 

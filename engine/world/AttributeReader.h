@@ -15,11 +15,11 @@ namespace vl
 class AttributeReader
 {
 public:
-    /// origin begins every log line, for example "Object::deserialize()".
-    AttributeReader(std::string text, std::string origin);
+    /// init_origin begins every log line, for example "Object::deserialize()".
+    AttributeReader(std::string text, std::string init_origin);
 
     /// Reads the same text, without parsing it again, under another origin.
-    AttributeReader(const AttributeReader& other, std::string origin);
+    AttributeReader(const AttributeReader& other, std::string init_origin);
 
     /// The value as match gives it (white space removed); empty when the key is absent.
     std::string getValue(const std::string& key) const;

@@ -179,9 +179,9 @@ ObjectList WorldManager::getAllObjects(bool inactive) const
     return scene_graph.activeObjects();
 }
 
-ObjectList WorldManager::objectsOfType(std::string type) const
+ObjectList WorldManager::objectsOfType(std::string object_type) const
 {
-    return scene_graph.objectsOfType(type);
+    return scene_graph.objectsOfType(object_type);
 }
 
 ObjectList WorldManager::getCollisions(const Object* p_o, Vector where) const

@@ -39,7 +39,7 @@ public:
     ObjectList getAllObjects(bool inactive = false) const;
 
     /// The active objects of a type; empty for a type never seen.
-    ObjectList objectsOfType(std::string type) const;
+    ObjectList objectsOfType(std::string object_type) const;
 
     /// Active solid objects other than p_o that p_o's box would overlap at where.
     ObjectList getCollisions(const Object* p_o, Vector where) const;

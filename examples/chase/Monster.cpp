@@ -16,9 +16,9 @@ const float SPEED = 0.25f;   // cells per frame along the path
 
 } // namespace
 
-Monster::Monster(vl::Vector start, vl::Object* p_player, vl::ViewObject* p_status)
-    : p_player(p_player)
-    , p_status(p_status)
+Monster::Monster(vl::Vector start, vl::Object* p_init_player, vl::ViewObject* p_init_status)
+    : p_player(p_init_player)
+    , p_status(p_init_status)
     , caught_at(-1)
 {
     setType("Monster");
@@ -36,13 +36,13 @@ Monster::Monster(vl::Vector start, vl::Object* p_player, vl::ViewObject* p_statu
 
 int Monster::eventHandler(const vl::Event* p_event)
 {
-    const std::string type = p_event->getType();
-    if (type == vl::STEP_EVENT)
+    const std::string event_type = p_event->getType();
+    if (event_type == vl::STEP_EVENT)
     {
         step();
         return 1;
     }
-    if (type == vl::COLLISION_EVENT)
+    if (event_type == vl::COLLISION_EVENT)
     {
         const auto* p_collision = static_cast<const vl::EventCollision*>(p_event);
         if (p_collision->getObject1() == p_player || p_collision->getObject2() == p_player)

@@ -11,7 +11,7 @@ class Monster : public vl::Object
 public:
     /// The player and the status line stay in the world as long as the monster: the world
     /// manager deletes every object only at shut-down, or when the game marks them.
-    Monster(vl::Vector start, vl::Object* p_player, vl::ViewObject* p_status);
+    Monster(vl::Vector start, vl::Object* p_init_player, vl::ViewObject* p_init_status);
 
     int eventHandler(const vl::Event* p_event) override;
 

@@ -16,9 +16,9 @@ const std::string FROM = "from ";
 
 } // namespace
 
-ChatClient::ChatClient(int sock_index, std::vector<std::string> lines)
-    : sock_index(sock_index)
-    , lines(std::move(lines))
+ChatClient::ChatClient(int init_sock_index, std::vector<std::string> init_lines)
+    : sock_index(init_sock_index)
+    , lines(std::move(init_lines))
     , waiting(static_cast<int>(this->lines.size()))
 {
     setType("ChatClient");

@@ -11,7 +11,7 @@
 class ChatClient : public vl::Object
 {
 public:
-    ChatClient(int sock_index, std::vector<std::string> lines);
+    ChatClient(int init_sock_index, std::vector<std::string> init_lines);
 
     int eventHandler(const vl::Event* p_event) override;
 

@@ -27,9 +27,9 @@ public:
 class Receiver : public vl::Object
 {
 public:
-    Receiver(std::vector<std::string>& deliveries, std::string name)
-        : deliveries(deliveries)
-        , name(std::move(name))
+    Receiver(std::vector<std::string>& init_deliveries, std::string init_name)
+        : deliveries(init_deliveries)
+        , name(std::move(init_name))
     {
     }
 

@@ -86,9 +86,9 @@ TEST_P(DrawingReferenceTest, MatchesTheCommittedPicture)
 INSTANTIATE_TEST_SUITE_P(Scenes,
                          DrawingReferenceTest,
                          testing::ValuesIn(sceneNames()),
-                         [](const testing::TestParamInfo<std::string>& info)
+                         [](const testing::TestParamInfo<std::string>& param_info)
                          {
-                             std::string name = info.param;
+                             std::string name = param_info.param;
                              for (char& c : name)
                              {
                                  c = c == '-' ? '_' : c;

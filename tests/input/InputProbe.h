@@ -23,8 +23,8 @@ class InputProbe : public vl::Object
 {
 public:
     /// Ends the game at the start of frame stop_at (never when negative).
-    explicit InputProbe(int stop_at = -1)
-        : stop_at(stop_at)
+    explicit InputProbe(int init_stop_at = -1)
+        : stop_at(init_stop_at)
     {
         vl::InputManager::getInstance().registerInterest(this, vl::KEYBOARD_EVENT);
         vl::InputManager::getInstance().registerInterest(this, vl::MOUSE_EVENT);

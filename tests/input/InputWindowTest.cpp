@@ -24,8 +24,8 @@ namespace
 class FrameScript : public vl::Object
 {
 public:
-    explicit FrameScript(std::map<int, std::function<void()>> actions)
-        : actions(std::move(actions))
+    explicit FrameScript(std::map<int, std::function<void()>> init_actions)
+        : actions(std::move(init_actions))
     {
         vl::GameManager::getInstance().registerInterest(this, vl::STEP_EVENT);
     }

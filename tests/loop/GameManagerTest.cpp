@@ -28,10 +28,12 @@ using vltest::EngineFixture;
 class StepCounter : public vl::Object
 {
 public:
-    explicit StepCounter(int stop_after, std::set<int> slow_steps = {}, int slow_ms = 0)
-        : stop_after(stop_after)
-        , slow_steps(std::move(slow_steps))
-        , slow_ms(slow_ms)
+    explicit StepCounter(int init_stop_after,
+                         std::set<int> init_slow_steps = {},
+                         int init_slow_ms = 0)
+        : stop_after(init_stop_after)
+        , slow_steps(std::move(init_slow_steps))
+        , slow_ms(init_slow_ms)
     {
         registerInterest(vl::STEP_EVENT); // undone when the world deletes it
     }

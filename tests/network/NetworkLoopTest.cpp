@@ -22,8 +22,8 @@ using vltest::Seen;
 class FrameLimit : public vl::Object
 {
 public:
-    explicit FrameLimit(int frames)
-        : frames(frames)
+    explicit FrameLimit(int init_frames)
+        : frames(init_frames)
     {
         registerInterest(vl::STEP_EVENT);
     }

@@ -130,7 +130,7 @@ TEST_P(GoodSpriteFileTest, LoadsWithEveryValueAndFrame)
 INSTANTIATE_TEST_SUITE_P(Files,
                          GoodSpriteFileTest,
                          ::testing::ValuesIn(GOOD_FILES),
-                         [](const auto& info) { return testName(info.param.file); });
+                         [](const auto& param_info) { return testName(param_info.param.file); });
 
 struct BadFile
 {
@@ -233,7 +233,7 @@ TEST_P(BadSpriteFileTest, FailsWithItsMessagesAndLeavesTheTableAsItWas)
 INSTANTIATE_TEST_SUITE_P(Files,
                          BadSpriteFileTest,
                          ::testing::ValuesIn(BAD_FILES),
-                         [](const auto& info) { return testName(info.param.file); });
+                         [](const auto& param_info) { return testName(param_info.param.file); });
 
 using SpriteReadersTest = ResourceFixture;
 

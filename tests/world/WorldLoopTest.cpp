@@ -26,8 +26,8 @@ const int FRAMES = 300;
 class Stopper : public vl::Object
 {
 public:
-    explicit Stopper(int stop_after)
-        : stop_after(stop_after)
+    explicit Stopper(int init_stop_after)
+        : stop_after(init_stop_after)
     {
         setSolidness(vl::SPECTRAL);
         setVisible(false);

@@ -35,10 +35,10 @@ struct Hit
 class Probe : public vl::Object
 {
 public:
-    explicit Probe(vl::Vector where = vl::Vector(10, 10), vl::Solidness solidness = vl::HARD)
+    explicit Probe(vl::Vector where = vl::Vector(10, 10), vl::Solidness init_solidness = vl::HARD)
     {
         setPosition(where);
-        setSolidness(solidness);
+        setSolidness(init_solidness);
     }
 
     ~Probe() override

@@ -10,16 +10,16 @@ int PerCellRenderer::open(const vl::RendererSettings& new_settings)
     {
         return -1;
     }
-    const vl::RendererSettings& settings = getSettings();
-    rectangle.setSize(sf::Vector2f(static_cast<float>(settings.horizontal_pixels) /
-                                       static_cast<float>(settings.horizontal_chars),
-                                   static_cast<float>(settings.vertical_pixels) /
-                                       static_cast<float>(settings.vertical_chars)));
-    rectangle.setFillColor(sf::Color(settings.background.r, settings.background.g,
-                                     settings.background.b, settings.background.a));
+    const vl::RendererSettings& open_settings = getSettings();
+    rectangle.setSize(sf::Vector2f(static_cast<float>(open_settings.horizontal_pixels) /
+                                       static_cast<float>(open_settings.horizontal_chars),
+                                   static_cast<float>(open_settings.vertical_pixels) /
+                                       static_cast<float>(open_settings.vertical_chars)));
+    rectangle.setFillColor(sf::Color(open_settings.background.r, open_settings.background.g,
+                                     open_settings.background.b, open_settings.background.a));
     text.setFont(getFont());
     text.setStyle(sf::Text::Bold);
-    text.setCharacterSize(static_cast<unsigned>(settings.character_size));
+    text.setCharacterSize(static_cast<unsigned>(open_settings.character_size));
     return 0;
 }
 

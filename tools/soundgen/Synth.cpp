@@ -12,8 +12,8 @@ namespace
 constexpr double TWO_PI = 6.283185307179586;
 }
 
-Synth::Synth(int sample_rate, std::uint32_t seed)
-    : sample_rate(sample_rate)
+Synth::Synth(int init_sample_rate, std::uint32_t seed)
+    : sample_rate(init_sample_rate)
     , state(seed != 0 ? seed : 1) // xorshift never leaves 0
 {
 }

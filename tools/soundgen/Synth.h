@@ -14,7 +14,7 @@ class Synth
 {
 public:
     // The noise generator starts from seed, so every run writes the same files.
-    Synth(int sample_rate, std::uint32_t seed);
+    Synth(int init_sample_rate, std::uint32_t seed);
 
     int getSampleRate() const { return sample_rate; }
 
