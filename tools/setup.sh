@@ -15,9 +15,10 @@ test)
     # GoogleTest; ninja, which builds faster than make; pkg-config for the installed-package
     # test; Xvfb and xdotool for the window tests; clang and its libFuzzer runtime for the fuzz
     # tests; libtcod, PathBench's reference; ImageMagick for tools/screenshots.sh; tmux, the
-    # terminal the terminal-play tests type into and read.
+    # terminal the terminal-play tests type into and read; clang-format and clang-tidy for
+    # tools/check-format.sh and tools/check-tidy.sh.
     packages+=(libgtest-dev ninja-build pkg-config xvfb xdotool clang-14 libclang-rt-14-dev
-               libtcod-dev imagemagick tmux)
+               libtcod-dev imagemagick tmux clang-format-14 clang-tidy-14)
     ;;
 *)
     echo "usage: tools/setup.sh [run|test]" >&2

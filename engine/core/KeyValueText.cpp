@@ -91,8 +91,8 @@ KeyValueText::KeyValueText(const std::string& raw_text)
     }
     // By key, then index: of equal keys the first pair comes first and alone survives unique.
     std::sort(first.begin(), first.end());
-    const auto sameKey = [](const auto& a, const auto& b) { return a.first == b.first; };
-    first.erase(std::unique(first.begin(), first.end(), sameKey), first.end());
+    const auto same_key = [](const auto& a, const auto& b) { return a.first == b.first; };
+    first.erase(std::unique(first.begin(), first.end(), same_key), first.end());
     log_manager.writeLog(25, "match(): parsed.");
     if (log_manager.getLogLevel() >= 28)
     {

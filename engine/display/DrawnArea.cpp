@@ -47,7 +47,9 @@ void DrawnArea::add(const Rectangle& drawn)
     {
         for (int column = squares.first_column; column <= squares.last_column; column++)
         {
-            const std::size_t at = static_cast<std::size_t>(row * columns + column);
+            const std::size_t at =
+                static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                static_cast<std::size_t>(column);
             Rectangle& around = bounds[at];
             if (!held[at])
             {
@@ -81,7 +83,9 @@ bool DrawnArea::narrowToHeld(Rectangle& rectangle) const
     {
         for (int column = squares.first_column; column <= squares.last_column; column++)
         {
-            const std::size_t at = static_cast<std::size_t>(row * columns + column);
+            const std::size_t at =
+                static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                static_cast<std::size_t>(column);
             if (!held[at])
             {
                 continue;

@@ -161,7 +161,8 @@ int ResourceManager::loadSprite(std::string filename, std::string label)
         const std::string frame_str = p_sprite->getFrame(i).getString();
         for (int row = 0; row < p_sprite->getHeight(); row++)
         {
-            log.writeLog(15, "\t%s", frame_str.substr(row * width, width).c_str());
+            log.writeLog(15, "\t%s",
+                         frame_str.substr(static_cast<std::size_t>(row) * width, width).c_str());
         }
     }
     log.writeLog(1, "RM::loadSprite(): Sprite '%s' loaded.", label.c_str());
