@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in the normal build and
 # with AddressSanitizer and UndefinedBehaviorSanitizer; in the normal build each test program
-# also runs whole once (tools/test-whole.sh). Exits non-zero on any failure.
+# also runs whole once (tools/test-whole.sh). First it checks the sources' layout
+# (tools/check-format.sh). Exits non-zero on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh test || exit 1
@@ -36,6 +37,8 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
 
 status=0
+echo "== Layout of the sources (tools/check-format.sh) =="
+tools/check-format.sh || status=1
 echo "== Tests (build) =="
 if run_suite build -O2 -DVL_BUILD_TESTS=ON -DVL_BUILD_BENCH=ON; then
     echo "== Test programs run whole (build) =="
