@@ -72,10 +72,10 @@ private:
     int view_width;  // picture cells shown across
     int view_height; // picture cells shown down
     bool full_redraw;
-    CellGrid last;             // the picture as last shown
-    Rgba last_background; // its background
-    int background_index;      // the background's terminal colour
-    std::vector<short> pairs;  // colour pair of each foreground on the background, 0 if none
+    CellGrid last;            // the picture as last shown
+    Rgba last_background;     // its background
+    int background_index;     // the background's terminal colour
+    std::vector<short> pairs; // colour pair of each foreground on the background, 0 if none
 };
 
 /// The terminal colour (0 black ... 7 white, the curses order) nearest to an RGB colour.

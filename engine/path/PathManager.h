@@ -62,7 +62,7 @@ private:
     std::vector<PathFind*> path_list; // worked on in order; not owned
     HardCellMapCache hard_cell_maps;  // shared by the searches
     std::vector<std::unique_ptr<SearchGraph>> spare_graphs;
-    int max_time;                     // least milliseconds a cycle may spend
+    int max_time; // least milliseconds a cycle may spend
 };
 
 } // namespace vl

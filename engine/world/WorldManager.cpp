@@ -242,10 +242,9 @@ void WorldManager::update()
 void WorldManager::draw()
 {
     // A terminal smaller than the picture keeps the followed object in sight.
-    DisplayManager::getInstance().setFocus(p_view_following != nullptr,
-                                           p_view_following != nullptr
-                                               ? p_view_following->getPosition()
-                                               : Vector());
+    DisplayManager::getInstance().setFocus(
+        p_view_following != nullptr,
+        p_view_following != nullptr ? p_view_following->getPosition() : Vector());
     const Box view = getView();
     for (int altitude = 0; altitude <= MAX_ALTITUDE; altitude++)
     {

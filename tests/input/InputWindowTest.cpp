@@ -209,8 +209,9 @@ TEST_F(InputWindowTest, ClosingTheWindowEndsTheGameWithoutThatFramesHeldKeys)
 {
     vl::LogManager::getInstance().setLogLevel(1);
     writeConfig(windowConfig() + "frame_time:20,\ninput_record:" + path("live.txt") + ",\n");
-    const std::vector<std::string> events =
-        runGame({{2, [] { xdotool("keydown d"); }}, {4, [] { vltest::requestWindowClose(windowId()); }}}, 30);
+    const std::vector<std::string> events = runGame(
+        {{2, [] { xdotool("keydown d"); }}, {4, [] { vltest::requestWindowClose(windowId()); }}},
+        30);
 
     EXPECT_EQ(vl::GameManager::getInstance().getStepCount(), 5); // the loop ended after frame 4
     EXPECT_EQ(only(events, "keyboard"), (std::vector<std::string>{
