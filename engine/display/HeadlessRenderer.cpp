@@ -38,23 +38,4 @@ int HeadlessRenderer::present()
     return -1;
 }
 
-int HeadlessRenderer::capture(PixelImage&)
-{
-    return -1;
-}
-
-bool HeadlessRenderer::pollEvent(WindowEvent&)
-{
-    return false;
-}
-
-void HeadlessRenderer::setKeyRepeat(bool)
-{
-}
-
-unsigned long HeadlessRenderer::getWindowHandle() const
-{
-    return 0;
-}
-
 } // namespace vl

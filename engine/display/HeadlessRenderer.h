@@ -16,10 +16,6 @@ public:
     int drawCell(Vector cell, Vector pixel, char ch, Rgba color) override;
     int drawPolygon(const Polygon& polygon) override;
     int present() override;
-    int capture(PixelImage& image) override;
-    bool pollEvent(WindowEvent& event) override;
-    void setKeyRepeat(bool enabled) override;
-    unsigned long getWindowHandle() const override;
 };
 
 } // namespace vl

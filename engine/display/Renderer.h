@@ -85,17 +85,20 @@ public:
     /// background colour; 0 or -1.
     virtual int present() = 0;
 
+    // A surface without a window of its own (headless, terminal) keeps the answers below: no
+    // picture to read back, no window events, no window id.
+
     /// The picture drawn since the last present, as it will be shown; -1 when there is none.
-    virtual int capture(PixelImage& image) = 0;
+    virtual int capture(PixelImage&) { return -1; }
 
     /// The next event that arrived since the last call; false when there is none.
-    virtual bool pollEvent(WindowEvent& event) = 0;
+    virtual bool pollEvent(WindowEvent&) { return false; }
 
     /// Whether holding a key sends repeated presses.
-    virtual void setKeyRepeat(bool enabled) = 0;
+    virtual void setKeyRepeat(bool) {}
 
     /// The window system's id of the window (an X window for SFML), or 0.
-    virtual unsigned long getWindowHandle() const = 0;
+    virtual unsigned long getWindowHandle() const { return 0; }
 };
 
 } // namespace vl

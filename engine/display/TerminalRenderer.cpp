@@ -48,25 +48,6 @@ int TerminalRenderer::present()
     return shown;
 }
 
-int TerminalRenderer::capture(PixelImage&)
-{
-    return -1;
-}
-
-bool TerminalRenderer::pollEvent(WindowEvent&)
-{
-    return false;
-}
-
-void TerminalRenderer::setKeyRepeat(bool)
-{
-}
-
-unsigned long TerminalRenderer::getWindowHandle() const
-{
-    return 0;
-}
-
 void TerminalRenderer::setFocus(int x, int y)
 {
     focus_x = x;

@@ -21,10 +21,6 @@ public:
     int drawCell(Vector cell, Vector pixel, char ch, Rgba color) override;
     int drawPolygon(const Polygon& polygon) override;
     int present() override;
-    int capture(PixelImage& image) override;
-    bool pollEvent(WindowEvent& event) override;
-    void setKeyRepeat(bool enabled) override;
-    unsigned long getWindowHandle() const override;
 
     /// The cell of the picture a terminal smaller than it keeps in sight from the next present.
     void setFocus(int x, int y);

@@ -50,6 +50,27 @@ std::ostream& operator<<(std::ostream& out, const Settings& s)
                << s.style << "}";
 }
 
+// Checks that every setting has its built-in default.
+void expectEveryDefault()
+{
+    const vl::Config& config = vl::Config::getInstance();
+    EXPECT_EQ(config.getWindowHorizontalPixels(), 1024);
+    EXPECT_EQ(config.getWindowVerticalPixels(), 768);
+    EXPECT_EQ(config.getWindowHorizontalChars(), 80);
+    EXPECT_EQ(config.getWindowVerticalChars(), 24);
+    EXPECT_EQ(config.getWindowStyle(), 5);
+    EXPECT_EQ(config.getWindowBackgroundColor(), 0);
+    EXPECT_EQ(config.getFrameTime(), 33);
+    EXPECT_EQ(config.getFontScale(), 2.0f);
+    EXPECT_EQ(config.getWindowTitle(), "Vellumar");
+    EXPECT_FALSE(config.getShowMouse());
+    EXPECT_FALSE(config.getHeadless());
+    EXPECT_EQ(config.getFontFile(), "vl-font.ttf");
+    EXPECT_EQ(config.getLogFile(), "vellumar.log");
+    EXPECT_EQ(config.getRandomSeed(), 0);
+    EXPECT_FALSE(config.getNetworking());
+}
+
 // Sets every setting the cases look at back to its default.
 const char* const RESET = "frame_time:33,font_scale:2.0,window_title:Vellumar,show_mouse:false,"
                           "window_background_color:black,window_style:default,";
@@ -81,22 +102,7 @@ TEST_F(ConfigTest, MissingFileKeepsEveryDefaultAndSaysWhichFile)
               std::string::npos)
         << messages;
 
-    const vl::Config& config = vl::Config::getInstance();
-    EXPECT_EQ(config.getWindowHorizontalPixels(), 1024);
-    EXPECT_EQ(config.getWindowVerticalPixels(), 768);
-    EXPECT_EQ(config.getWindowHorizontalChars(), 80);
-    EXPECT_EQ(config.getWindowVerticalChars(), 24);
-    EXPECT_EQ(config.getWindowStyle(), 5);
-    EXPECT_EQ(config.getWindowBackgroundColor(), 0);
-    EXPECT_EQ(config.getFrameTime(), 33);
-    EXPECT_EQ(config.getFontScale(), 2.0f);
-    EXPECT_EQ(config.getWindowTitle(), "Vellumar");
-    EXPECT_FALSE(config.getShowMouse());
-    EXPECT_FALSE(config.getHeadless());
-    EXPECT_EQ(config.getFontFile(), "vl-font.ttf");
-    EXPECT_EQ(config.getLogFile(), "vellumar.log");
-    EXPECT_EQ(config.getRandomSeed(), 0);
-    EXPECT_FALSE(config.getNetworking());
+    expectEveryDefault();
 }
 
 TEST_F(ConfigTest, ResetGoesBackToEveryDefaultAndForgetsTheTextAndTheGameKeys)
@@ -110,21 +116,7 @@ TEST_F(ConfigTest, ResetGoesBackToEveryDefaultAndForgetsTheTextAndTheGameKeys)
                       "logfile:l.log,random_seed:7,networking:true,level:3,");
     config.reset();
 
-    EXPECT_EQ(config.getWindowHorizontalPixels(), 1024);
-    EXPECT_EQ(config.getWindowVerticalPixels(), 768);
-    EXPECT_EQ(config.getWindowHorizontalChars(), 80);
-    EXPECT_EQ(config.getWindowVerticalChars(), 24);
-    EXPECT_EQ(config.getWindowStyle(), 5);
-    EXPECT_EQ(config.getWindowBackgroundColor(), 0);
-    EXPECT_EQ(config.getFrameTime(), 33);
-    EXPECT_EQ(config.getFontScale(), 2.0f);
-    EXPECT_EQ(config.getWindowTitle(), "Vellumar");
-    EXPECT_FALSE(config.getShowMouse());
-    EXPECT_FALSE(config.getHeadless());
-    EXPECT_EQ(config.getFontFile(), "vl-font.ttf");
-    EXPECT_EQ(config.getLogFile(), "vellumar.log");
-    EXPECT_EQ(config.getRandomSeed(), 0);
-    EXPECT_FALSE(config.getNetworking());
+    expectEveryDefault();
     EXPECT_EQ(config.getValue("level"), "");
     config.loadConfig("level:3,");
     EXPECT_EQ(config.checkKeys(), 1); // the game's key is forgotten too
