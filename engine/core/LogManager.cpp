@@ -42,8 +42,8 @@ int LogManager::startUp()
     p_f = std::fopen(filename.c_str(), "w");
     if (p_f == nullptr)
     {
-        writeLog("LogManager::startup(): Warning! Unable to open file '%s'.", filename.c_str());
-        return -1;
+        return logFailure("LogManager::startup(): Warning! Unable to open file '%s'.",
+                          filename.c_str());
     }
     Manager::startUp();
     writeLog(5, "LogManager::startUp(): successfully started.");
@@ -122,6 +122,28 @@ int LogManager::writeLog(int level, const char* fmt, ...) const
     const int result = writeLine(fmt, args);
     va_end(args);
     return result;
+}
+
+int logFailure(const char* fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    LogManager::getInstance().writeLine(fmt, args);
+    va_end(args);
+    return -1;
+}
+
+int logFailure(int level, const char* fmt, ...)
+{
+    const LogManager& log = LogManager::getInstance();
+    if (level <= log.log_level)
+    {
+        va_list args;
+        va_start(args, fmt);
+        log.writeLine(fmt, args);
+        va_end(args);
+    }
+    return -1;
 }
 
 void LogManager::setFlush(bool new_do_flush)

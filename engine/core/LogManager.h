@@ -42,6 +42,9 @@ public:
     int getLogLevel() const;
 
 private:
+    friend int logFailure(const char* fmt, ...);
+    friend int logFailure(int level, const char* fmt, ...);
+
     LogManager();
     LogManager(const LogManager&) = delete;
     void operator=(const LogManager&) = delete;
@@ -56,6 +59,13 @@ private:
     std::FILE* p_f;                                // the open log file, or null
     std::map<std::string, std::FILE*> extra_files; // further open log files
 };
+
+/// Writes the line as writeLog does and returns -1, so that a failure path is one statement:
+/// `return logFailure("Class::operation(): Error! ...", ...);`.
+int logFailure(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+/// Writes the line as writeLog(level, ...) does and returns -1.
+int logFailure(int level, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
 } // namespace vl
 

@@ -94,19 +94,15 @@ bool Manager::isStarted() const
 
 int Manager::warnAlreadyStarted() const
 {
-    LogManager::getInstance().writeLog("%s::startup(): Warning! %s already started.", type.c_str(),
-                                       type.c_str());
-    return -1;
+    return logFailure("%s::startup(): Warning! %s already started.", type.c_str(), type.c_str());
 }
 
 int Manager::registerInterest(Object* p_o, std::string event_type)
 {
     if (!isValid(event_type))
     {
-        LogManager::getInstance().writeLog(
-            "Manager(%s)::registerInterest(): Event '%s' not valid for this Manager", type.c_str(),
-            event_type.c_str());
-        return -1;
+        return logFailure("Manager(%s)::registerInterest(): Event '%s' not valid for this Manager",
+                          type.c_str(), event_type.c_str());
     }
     for (int i = 0; i < event_list_count; i++)
     {

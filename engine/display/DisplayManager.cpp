@@ -31,10 +31,9 @@ int terminalConfigured(bool& wanted)
     {
         return 0;
     }
-    LogManager::getInstance().writeLog(
+    return logFailure(
         "DisplayManager::startUp(): Error! Unknown display '%s' (window or terminal).",
         display.c_str());
-    return -1;
 }
 
 std::unique_ptr<Renderer> makeConfiguredRenderer(bool on_terminal)
@@ -126,12 +125,11 @@ int DisplayManager::checkGeometry() const
     {
         return 0;
     }
-    LogManager::getInstance().writeLog(
+    return logFailure(
         "DisplayManager::startUp(): Error! Window of %d x %d pixels and %d x %d characters is "
         "not usable (pixels 1 to %d, characters 1 to %d each way).",
         window_horizontal_pixels, window_vertical_pixels, window_horizontal_chars,
         window_vertical_chars, MAX_WINDOW_PIXELS, MAX_WINDOW_CHARS);
-    return -1;
 }
 
 RendererSettings DisplayManager::makeSettings() const
@@ -190,8 +188,7 @@ int DisplayManager::drawChar(
 {
     if (!isStarted())
     {
-        LogManager::getInstance().writeLog("%s not started!", getType().c_str());
-        return -1;
+        return logFailure("%s not started!", getType().c_str());
     }
     const Vector view_pos = world_pos - view.getCorner();
     if (capturing)
@@ -224,8 +221,7 @@ int DisplayManager::swapBuffers()
 {
     if (!isStarted())
     {
-        LogManager::getInstance().writeLog("%s not started!", getType().c_str());
-        return -1;
+        return logFailure("%s not started!", getType().c_str());
     }
     if (capturing)
     {
@@ -249,9 +245,7 @@ int DisplayManager::saveScreenshot(const std::string& file_name)
 {
     if (!isStarted())
     {
-        LogManager::getInstance().writeLog(
-            "DisplayManager::saveScreenshot(): Error! The display is not started.");
-        return -1;
+        return logFailure("DisplayManager::saveScreenshot(): Error! The display is not started.");
     }
     return screenshots.add(file_name, *p_renderer);
 }

@@ -35,22 +35,20 @@ std::string absoluteName(const std::string& name)
 
 int Screenshots::add(const std::string& file_name, Renderer& renderer)
 {
-    const LogManager& log = LogManager::getInstance();
     if (!endsInPng(file_name))
     {
-        log.writeLog("DisplayManager::saveScreenshot(): Error! Screenshot file '%s' does not end "
-                     "in .png.",
-                     file_name.c_str());
-        return -1;
+        return logFailure(
+            "DisplayManager::saveScreenshot(): Error! Screenshot file '%s' does not end "
+            "in .png.",
+            file_name.c_str());
     }
     // A renderer tells whether it has a picture only by giving one.
     PixelImage probe;
     if (renderer.capture(probe) != 0)
     {
-        log.writeLog("DisplayManager::saveScreenshot(): Error! No window picture to save to "
-                     "'%s' (the display is headless or a text terminal).",
-                     file_name.c_str());
-        return -1;
+        return logFailure("DisplayManager::saveScreenshot(): Error! No window picture to save to "
+                          "'%s' (the display is headless or a text terminal).",
+                          file_name.c_str());
     }
     std::error_code error;
     const bool existed = std::filesystem::exists(file_name, error);
@@ -58,10 +56,9 @@ int Screenshots::add(const std::string& file_name, Renderer& renderer)
     std::ofstream test(file_name, std::ios::binary | std::ios::app);
     if (!test)
     {
-        log.writeLog("DisplayManager::saveScreenshot(): Error! Cannot write screenshot file "
-                     "'%s': %s.",
-                     file_name.c_str(), std::strerror(errno));
-        return -1;
+        return logFailure("DisplayManager::saveScreenshot(): Error! Cannot write screenshot file "
+                          "'%s': %s.",
+                          file_name.c_str(), std::strerror(errno));
     }
     files.push_back(File{file_name, !existed});
     return 0;

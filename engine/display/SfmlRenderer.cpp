@@ -121,11 +121,10 @@ int SfmlRenderer::openWindow()
     if (p_probe == nullptr)
     {
         const char* display_name = std::getenv("DISPLAY");
-        log.writeLog("DisplayManager::startUp(): Error! Cannot open the X display '%s'. Run "
-                     "under an X server (for example Xvfb), or add 'headless:true,' to "
-                     "vl-config.txt to run without a window.",
-                     display_name != nullptr ? display_name : "");
-        return -1;
+        return logFailure("DisplayManager::startUp(): Error! Cannot open the X display '%s'. Run "
+                          "under an X server (for example Xvfb), or add 'headless:true,' to "
+                          "vl-config.txt to run without a window.",
+                          display_name != nullptr ? display_name : "");
     }
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     log.writeLog(5, "DisplayManager::startUp(): window resolution (%d, %d) pixels.",
@@ -136,25 +135,22 @@ int SfmlRenderer::openWindow()
     XCloseDisplay(p_probe);
     if (!p_window->isOpen())
     {
-        log.writeLog("DisplayManager::startUp(): Unable to allocate window!");
-        return -1;
+        return logFailure("DisplayManager::startUp(): Unable to allocate window!");
     }
     p_window->setMouseCursorVisible(settings.show_mouse);
     p_window->setVerticalSyncEnabled(true);
 
     if (!font.loadFromFile(settings.font_file))
     {
-        log.writeLog("DisplayManager::startUp(): Unable to load font from file '%s'.",
-                     settings.font_file.c_str());
-        return -1;
+        return logFailure("DisplayManager::startUp(): Unable to load font from file '%s'.",
+                          settings.font_file.c_str());
     }
     if (!(settings.character_size >= MIN_CHARACTER_SIZE &&
           settings.character_size <= MAX_CHARACTER_SIZE))
     {
-        log.writeLog("DisplayManager::startUp(): Error! Font scale %.2f gives an unusable "
-                     "character size of %.2f pixels.",
-                     settings.font_scale, settings.character_size);
-        return -1;
+        return logFailure("DisplayManager::startUp(): Error! Font scale %.2f gives an unusable "
+                          "character size of %.2f pixels.",
+                          settings.font_scale, settings.character_size);
     }
     cell_size = sf::Vector2f(static_cast<float>(settings.horizontal_pixels) /
                                  static_cast<float>(settings.horizontal_chars),

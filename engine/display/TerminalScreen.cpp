@@ -73,23 +73,20 @@ TerminalScreen::~TerminalScreen()
 
 int TerminalScreen::open(int in_fd, int new_out_fd)
 {
-    const LogManager& log = LogManager::getInstance();
     if (isOpen())
     {
         return -1;
     }
     if (!isatty(in_fd) || !isatty(new_out_fd))
     {
-        log.writeLog("DisplayManager::startUp(): Error! display:terminal needs a terminal on "
-                     "standard input and output; use display:window, or headless:true, to run "
-                     "without one.");
-        return -1;
+        return logFailure("DisplayManager::startUp(): Error! display:terminal needs a terminal on "
+                          "standard input and output; use display:window, or headless:true, to run "
+                          "without one.");
     }
     // Saved before anything changes, so that every way out can put it back.
     if (TerminalGuard::engage(new_out_fd) != 0)
     {
-        log.writeLog("DisplayManager::startUp(): Error! Cannot read the terminal's modes.");
-        return -1;
+        return logFailure("DisplayManager::startUp(): Error! Cannot read the terminal's modes.");
     }
     if (startCurses(in_fd, new_out_fd) != 0)
     {
@@ -111,17 +108,16 @@ int TerminalScreen::startCurses(int in_fd, int new_out_fd)
     }
     if (p_screen == nullptr)
     {
-        log.writeLog("DisplayManager::startUp(): Error! Cannot use the terminal '%s' (set TERM "
-                     "to the terminal's type, for example xterm-256color).",
-                     terminalName().c_str());
-        return -1;
+        return logFailure(
+            "DisplayManager::startUp(): Error! Cannot use the terminal '%s' (set TERM "
+            "to the terminal's type, for example xterm-256color).",
+            terminalName().c_str());
     }
     if (capability("cup").empty())
     {
-        log.writeLog("DisplayManager::startUp(): Error! The terminal '%s' cannot place the "
-                     "cursor, so it cannot show the game.",
-                     terminalName().c_str());
-        return -1;
+        return logFailure("DisplayManager::startUp(): Error! The terminal '%s' cannot place the "
+                          "cursor, so it cannot show the game.",
+                          terminalName().c_str());
     }
     cbreak();
     noecho();

@@ -91,9 +91,9 @@ int InputManager::startUp()
         const DisplayManager& display = DisplayManager::getInstance();
         if (!display.isStarted())
         {
-            log.writeLog("InputManager::startUp(): Error starting InputManager. DisplayManager "
-                         "must be started first.");
-            return -1;
+            return logFailure(
+                "InputManager::startUp(): Error starting InputManager. DisplayManager "
+                "must be started first.");
         }
         Renderer* p_renderer = display.getRenderer();
         if (display.getTerminal() != nullptr)
@@ -130,10 +130,9 @@ int InputManager::openRecordedInput()
     const std::string record_file = config.getValue("input_record");
     if (!replay_file.empty() && !record_file.empty() && sameFile(replay_file, record_file))
     {
-        log.writeLog("InputManager::startUp(): Error! input_record and input_replay both name "
-                     "'%s'; recording would erase the input to replay.",
-                     record_file.c_str());
-        return -1;
+        return logFailure("InputManager::startUp(): Error! input_record and input_replay both name "
+                          "'%s'; recording would erase the input to replay.",
+                          record_file.c_str());
     }
     if (!replay_file.empty())
     {

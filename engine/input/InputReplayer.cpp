@@ -25,22 +25,19 @@ InputReplayer::InputReplayer()
 int InputReplayer::open(const std::string& file_name)
 {
     close();
-    const LogManager& log = LogManager::getInstance();
     std::error_code error;
     // Only a regular file is sure to end; a device or pipe could stall the game forever.
     if (!std::filesystem::is_regular_file(file_name, error))
     {
-        log.writeLog("InputReplayer::open(): Error! Input replay file '%s' %s.", file_name.c_str(),
-                     std::filesystem::exists(file_name, error) ? "is not a regular file"
-                                                               : "does not exist");
-        return -1;
+        return logFailure(
+            "InputReplayer::open(): Error! Input replay file '%s' %s.", file_name.c_str(),
+            std::filesystem::exists(file_name, error) ? "is not a regular file" : "does not exist");
     }
     file.open(file_name, std::ios::in | std::ios::binary);
     if (!file.is_open())
     {
-        log.writeLog("InputReplayer::open(): Error! Cannot read input replay file '%s'.",
-                     file_name.c_str());
-        return -1;
+        return logFailure("InputReplayer::open(): Error! Cannot read input replay file '%s'.",
+                          file_name.c_str());
     }
     name = file_name;
     return 0;

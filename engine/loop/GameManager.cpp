@@ -29,8 +29,7 @@ int startOne(Manager& manager, const char* error, const char* started)
     const LogManager& log = LogManager::getInstance();
     if (manager.startUp() != 0)
     {
-        log.writeLog("%s", error);
-        return -1;
+        return logFailure("%s", error);
     }
     log.writeLog(1, "%s", started);
     return 0;
@@ -78,8 +77,7 @@ int GameManager::startUp()
     LogManager& log = LogManager::getInstance();
     if (log.startUp() != 0)
     {
-        log.writeLog("Error starting log manager!");
-        return -1;
+        return logFailure("Error starting log manager!");
     }
     log.writeLog("%s", STARS);
     log.writeLog("** Vellumar version %.2f **", VL_VERSION);

@@ -59,9 +59,7 @@ int Listener::take()
     }
     if (errno == EAGAIN || errno == EWOULDBLOCK)
     {
-        LogManager::getInstance().writeLog(
-            15, "NetworkManager::accept(): No new connection. Not blocking.");
-        return -1;
+        return logFailure(15, "NetworkManager::accept(): No new connection. Not blocking.");
     }
     writeSocketError("NetworkManager::accept(): Error! accept() returned:");
     return -2;

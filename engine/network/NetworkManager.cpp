@@ -95,13 +95,12 @@ int NetworkManager::setServer(std::string port, std::string address)
     const LogManager& log = LogManager::getInstance();
     if (!isStarted())
     {
-        log.writeLog("NetworkManager::setServer(): Error! NetworkManager not started!");
-        return -1;
+        return logFailure("NetworkManager::setServer(): Error! NetworkManager not started!");
     }
     if (isServer())
     {
-        log.writeLog("NetworkManager::setServer(): Error! Already a server on port %d.", getPort());
-        return -1;
+        return logFailure("NetworkManager::setServer(): Error! Already a server on port %d.",
+                          getPort());
     }
     if (listener.open(address, port) == -1)
     {
@@ -121,14 +120,12 @@ int NetworkManager::connect(std::string host, std::string port)
     const LogManager& log = LogManager::getInstance();
     if (!isStarted())
     {
-        log.writeLog("NetworkManager::connect(): Error! NetworkManager not started!");
-        return -1;
+        return logFailure("NetworkManager::connect(): Error! NetworkManager not started!");
     }
     if (getNumConnections() >= settings.max_sockets)
     {
-        log.writeLog("NetworkManager::connect(): Warning! At the connection limit (%d).",
-                     settings.max_sockets);
-        return -1;
+        return logFailure("NetworkManager::connect(): Warning! At the connection limit (%d).",
+                          settings.max_sockets);
     }
     const int socket = openConnection(host, port, CONNECT_TIMEOUT_MS);
     if (socket == -1)
@@ -194,8 +191,7 @@ int NetworkManager::accept()
         const LogManager& log = LogManager::getInstance();
         log.writeLog("NetworkManager::accept(): Warning! accept() connection, but at limit (%d).",
                      settings.max_sockets);
-        log.writeLog("\tUse NM.setMaxSockets() or the key max_sockets to change.");
-        return -1;
+        return logFailure("\tUse NM.setMaxSockets() or the key max_sockets to change.");
     }
     return result;
 }
@@ -280,9 +276,8 @@ int NetworkManager::isData(int sock_index) const
 {
     if (!isConnected(sock_index))
     {
-        LogManager::getInstance().writeLog(
-            "NetworkManager::isData(): Error! Sock index %d not connected.", sock_index);
-        return -1;
+        return logFailure("NetworkManager::isData(): Error! Sock index %d not connected.",
+                          sock_index);
     }
     const int count = connections.at(sock_index)->countWaiting();
     if (count == -1)
@@ -333,9 +328,7 @@ int NetworkManager::close(int sock_index)
 {
     if (!isConnected(sock_index))
     {
-        LogManager::getInstance().writeLog("NetworkManager::close(): sock_index (%d) out of range.",
-                                           sock_index);
-        return -1;
+        return logFailure("NetworkManager::close(): sock_index (%d) out of range.", sock_index);
     }
     Connection* p_connection = connections.at(sock_index);
     if (p_connection->close() == -1)
@@ -356,9 +349,7 @@ int NetworkManager::send(int sock_index, const void* buffer, int bytes)
     }
     if (bytes < 0 || (buffer == nullptr && bytes > 0))
     {
-        LogManager::getInstance().writeLog("NetworkManager::send(): Error! No buffer for %d bytes.",
-                                           bytes);
-        return -1;
+        return logFailure("NetworkManager::send(): Error! No buffer for %d bytes.", bytes);
     }
     const iovec piece{const_cast<void*>(buffer), static_cast<std::size_t>(bytes)};
     return queue(sock_index, &piece, 1) == -1 ? -1 : bytes;
@@ -405,16 +396,14 @@ int NetworkManager::getQueued(int sock_index) const
 
 int NetworkManager::receive(int sock_index, void* buffer, int bytes, bool peek)
 {
-    const LogManager& log = LogManager::getInstance();
     if (!isConnected(sock_index))
     {
-        log.writeLog("NetworkManager::receive(): Error! Sock index %d not connected.", sock_index);
-        return -1;
+        return logFailure("NetworkManager::receive(): Error! Sock index %d not connected.",
+                          sock_index);
     }
     if (bytes < 0 || (buffer == nullptr && bytes > 0))
     {
-        log.writeLog("NetworkManager::receive(): Error! No buffer for %d bytes.", bytes);
-        return -1;
+        return logFailure("NetworkManager::receive(): Error! No buffer for %d bytes.", bytes);
     }
     Connection& connection = *connections.at(sock_index);
     if (connection.fill(bytes) == -1)
@@ -429,10 +418,9 @@ int NetworkManager::sendMessage(int sock_index, const std::string& payload)
 {
     if (payload.size() > static_cast<std::size_t>(settings.max_message_size - PREFIX_BYTES))
     {
-        LogManager::getInstance().writeLog(
+        return logFailure(
             "NetworkManager::sendMessage(): Error! %zu bytes is more than a message holds (%d).",
             payload.size(), settings.max_message_size - PREFIX_BYTES);
-        return -1;
     }
     if (!canSend(sock_index))
     {
@@ -447,12 +435,10 @@ int NetworkManager::sendMessage(int sock_index, const std::string& payload)
 
 int NetworkManager::receiveMessage(int sock_index, std::string& payload)
 {
-    const LogManager& log = LogManager::getInstance();
     if (!isConnected(sock_index))
     {
-        log.writeLog("NetworkManager::receiveMessage(): Error! Sock index %d not connected.",
-                     sock_index);
-        return -1;
+        return logFailure("NetworkManager::receiveMessage(): Error! Sock index %d not connected.",
+                          sock_index);
     }
     Connection& connection = *connections.at(sock_index);
     const int length = connection.fillMessage(settings.max_message_size);
@@ -463,9 +449,8 @@ int NetworkManager::receiveMessage(int sock_index, std::string& payload)
     }
     if (length == MALFORMED)
     {
-        log.writeLog("NetworkManager::receiveMessage(): Error! Malformed message length (%d).",
-                     connection.heldLength());
-        return -1;
+        return logFailure("NetworkManager::receiveMessage(): Error! Malformed message length (%d).",
+                          connection.heldLength());
     }
     if (length == 0)
     {

@@ -116,16 +116,13 @@ void PathManager::checkTargets() const
 
 int PathManager::findPath(Object* p_obj, Vector goal, Object* p_target)
 {
-    LogManager& log = LogManager::getInstance();
     if (!isStarted())
     {
-        log.writeLog("PathManager::findPath(): PathManager not started!");
-        return -1;
+        return logFailure("PathManager::findPath(): PathManager not started!");
     }
     if (!p_obj)
     {
-        log.writeLog("PathManager::findPath(): Error! No object to search for.");
-        return -1;
+        return logFailure("PathManager::findPath(): Error! No object to search for.");
     }
     PathFind* p_path_find = new PathFind(p_obj, goal, p_target);
     p_obj->setPathFind(p_path_find); // releases the search the object had

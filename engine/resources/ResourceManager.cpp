@@ -37,16 +37,14 @@ int loadInto(Item* slots,
     const LogManager& log = LogManager::getInstance();
     if (count == max)
     {
-        log.writeLog("RM::%s(): Error! Unable to add more %s (max is %d).", names.load,
-                     names.plural, max);
-        return -1;
+        return logFailure("RM::%s(): Error! Unable to add more %s (max is %d).", names.load,
+                          names.plural, max);
     }
     Item& item = slots[count];
     if ((item.*load)(filename) != 0)
     {
-        log.writeLog("RM::%s(): Error! Cannot load %s from file '%s'.", names.load, names.noun,
-                     filename.c_str());
-        return -1;
+        return logFailure("RM::%s(): Error! Cannot load %s from file '%s'.", names.load, names.noun,
+                          filename.c_str());
     }
     item.setLabel(label);
     log.writeLog(1, "RM::%s(): %s '%s' successfully loaded.", names.load, names.title,
@@ -91,8 +89,7 @@ ResourceManager& ResourceManager::getInstance()
 
 int ResourceManager::notStarted() const
 {
-    LogManager::getInstance().writeLog("%s not started!", getType().c_str());
-    return -1;
+    return logFailure("%s not started!", getType().c_str());
 }
 
 int ResourceManager::startUp()
@@ -138,10 +135,10 @@ int ResourceManager::loadSprite(std::string filename, std::string label)
     }
     if (sprite_count == MAX_SPRITES)
     {
-        log.writeLog("RM::loadSprite(): Error! Unable to add more sprites (max is %d). Sprite '%s' "
-                     "not loaded.",
-                     MAX_SPRITES, label.c_str());
-        return -1;
+        return logFailure(
+            "RM::loadSprite(): Error! Unable to add more sprites (max is %d). Sprite '%s' "
+            "not loaded.",
+            MAX_SPRITES, label.c_str());
     }
     log.writeLog("RM::loadSprite(): Loading sprite '%s'.", filename.c_str());
     Sprite* p_sprite = readSpriteFile(filename, label);

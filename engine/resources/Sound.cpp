@@ -29,7 +29,6 @@ std::uint32_t readLittle32(const unsigned char* p_bytes)
 // 0, or -1 after the message.
 int checkDeclaredSize(const std::string& filename)
 {
-    const LogManager& log = LogManager::getInstance();
     std::error_code error;
     if (!std::filesystem::exists(filename, error))
     {
@@ -37,8 +36,8 @@ int checkDeclaredSize(const std::string& filename)
     }
     if (!std::filesystem::is_regular_file(filename, error))
     {
-        log.writeLog("Sound::loadSound(): Error! '%s' is not a regular file.", filename.c_str());
-        return -1;
+        return logFailure("Sound::loadSound(): Error! '%s' is not a regular file.",
+                          filename.c_str());
     }
     const auto file_size = static_cast<std::uintmax_t>(std::filesystem::file_size(filename, error));
     std::ifstream file(filename, std::ios::binary);
@@ -63,11 +62,11 @@ int checkDeclaredSize(const std::string& filename)
         }
         if (size > file_size - at)
         {
-            log.writeLog("Sound::loadSound(): Error! '%s' declares %lu bytes of samples but holds "
-                         "only %lu.",
-                         filename.c_str(), static_cast<unsigned long>(size),
-                         static_cast<unsigned long>(file_size - at));
-            return -1;
+            return logFailure(
+                "Sound::loadSound(): Error! '%s' declares %lu bytes of samples but holds "
+                "only %lu.",
+                filename.c_str(), static_cast<unsigned long>(size),
+                static_cast<unsigned long>(file_size - at));
         }
         return 0;
     }
@@ -103,10 +102,8 @@ int Sound::loadSound(std::string filename)
     catch (const std::bad_alloc&)
     {
         // The decoder allocates all the samples at once; a failure must not end the game.
-        LogManager::getInstance().writeLog(
-            "Sound::loadSound(): Error! Not enough memory for the samples of '%s'.",
-            filename.c_str());
-        return -1;
+        return logFailure("Sound::loadSound(): Error! Not enough memory for the samples of '%s'.",
+                          filename.c_str());
     }
     sound.setBuffer(sound_buffer);
     return 0;

@@ -136,22 +136,20 @@ int readSimpleFrames(SpriteLines& in, Sprite& sprite, int frames)
             if (line.empty())
             {
                 log.writeLog("RM::loadSimpleSprite(): Error! Unexpected end of file.");
-                log.writeLog("\tReading frame %d of %d, row %d of %d.", n + 1, frames, row, height);
-                return -1;
+                return logFailure("\tReading frame %d of %d, row %d of %d.", n + 1, frames, row,
+                                  height);
             }
             if (line.size() != static_cast<std::size_t>(width))
             {
                 log.writeLog("RM::loadSimpleSprite(): Error line %d!", in.getLineNumber());
-                log.writeLog("\tWidth is %zu, expected %d.", line.size(), width);
-                return -1;
+                return logFailure("\tWidth is %zu, expected %d.", line.size(), width);
             }
             frame_str += line;
         }
         if (sprite.addFrame(Frame(width, height, frame_str)) != 0)
         {
             log.writeLog("RM::loadSimpleSprite(): Error! Cannot add Frame.");
-            log.writeLog("\tFramecount is %d, max is %d.", sprite.getFrameCount() + 1, frames);
-            return -1;
+            return logFailure("\tFramecount is %d, max is %d.", sprite.getFrameCount() + 1, frames);
         }
     }
     return 0;
@@ -167,8 +165,7 @@ int checkSimpleEnd(SpriteLines& in)
     }
     const LogManager& log = LogManager::getInstance();
     log.writeLog("RM::loadSimpleSprite(): Error line %d!", in.getLineNumber());
-    log.writeLog("\tExtra file data: '%s'", extra.c_str());
-    return -1;
+    return logFailure("\tExtra file data: '%s'", extra.c_str());
 }
 
 // A number of the robust header: 0 with the value (fallback when the key is absent and
@@ -184,8 +181,7 @@ int readRobustInt(SpriteLines& in,
     {
         if (required)
         {
-            log.writeLog("RM::loadRobustSprite(): Error! Missing '%s' in header.", rule.key);
-            return -1;
+            return logFailure("RM::loadRobustSprite(): Error! Missing '%s' in header.", rule.key);
         }
         log.writeLog(5, "RM::loadRobustSprite(): Warning! No '%s' in header.", rule.key);
         value = 0;
@@ -193,9 +189,9 @@ int readRobustInt(SpriteLines& in,
     }
     if (value < rule.minimum)
     {
-        log.writeLog("RM::loadRobustSprite(): Error! %s is %d in header; it must be %d or more.",
-                     rule.name, value, rule.minimum);
-        return -1;
+        return logFailure(
+            "RM::loadRobustSprite(): Error! %s is %d in header; it must be %d or more.", rule.name,
+            value, rule.minimum);
     }
     return 0;
 }
@@ -285,14 +281,12 @@ int readRobustFrames(SpriteLines& in, std::deque<std::string>& body, Sprite& spr
         const Frame frame = in.readFrame(body, sprite.getWidth(), sprite.getHeight());
         if (frame.getString().empty())
         {
-            log.writeLog("RM::loadRobustSprite(): Error! No frame data to add.");
-            return -1;
+            return logFailure("RM::loadRobustSprite(): Error! No frame data to add.");
         }
         if (sprite.addFrame(frame) != 0)
         {
             log.writeLog("RM::loadRobustSprite(): Error! Cannot add Frame.");
-            log.writeLog("\tFramecount is %d, max is %d", sprite.getFrameCount() + 1, frames);
-            return -1;
+            return logFailure("\tFramecount is %d, max is %d", sprite.getFrameCount() + 1, frames);
         }
     }
     return 0;

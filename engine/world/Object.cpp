@@ -163,10 +163,8 @@ int Object::setAltitude(int new_altitude)
     }
     if (!valueInRange(static_cast<float>(new_altitude), 0, MAX_ALTITUDE))
     {
-        LogManager::getInstance().writeLog(
-            "Object::setAltitude(): Altitude %d not in range [%d,%d].  Ignored.", new_altitude, 0,
-            MAX_ALTITUDE);
-        return -1;
+        return logFailure("Object::setAltitude(): Altitude %d not in range [%d,%d].  Ignored.",
+                          new_altitude, 0, MAX_ALTITUDE);
     }
     if (sceneGraph().updateAltitude(this, new_altitude) == -1)
     {
@@ -191,10 +189,8 @@ int Object::setSolidness(Solidness new_solidness)
     // Unsigned, so that negative values are caught too.
     if (static_cast<unsigned>(new_solidness) > static_cast<unsigned>(SPECTRAL))
     {
-        LogManager::getInstance().writeLog(
-            "Object::setSolidness(): Solidness %d not one of HARD, SOFT or SPECTRAL.",
-            static_cast<int>(new_solidness));
-        return -1;
+        return logFailure("Object::setSolidness(): Solidness %d not one of HARD, SOFT or SPECTRAL.",
+                          static_cast<int>(new_solidness));
     }
     if (sceneGraph().updateSolidness(this, new_solidness) == -1)
     {
@@ -257,9 +253,8 @@ int Object::setSprite(std::string sprite_label)
     Sprite* p_sprite = ResourceManager::getInstance().getSprite(sprite_label);
     if (p_sprite == nullptr)
     {
-        LogManager::getInstance().writeLog("Object::setSprite(): Warning! Sprite '%s' not found",
-                                           sprite_label.c_str());
-        return -1;
+        return logFailure("Object::setSprite(): Warning! Sprite '%s' not found",
+                          sprite_label.c_str());
     }
     animation.setSprite(p_sprite);
     setBox(animation.getBox());
@@ -372,10 +367,9 @@ int Object::registerInterest(std::string event_type)
 {
     if (static_cast<int>(event_name.size()) == MAX_OBJ_EVENTS)
     {
-        LogManager::getInstance().writeLog(
+        return logFailure(
             "Object::registerInterest(): maximum (%d) reached, cannot register for event '%s'",
             MAX_OBJ_EVENTS, event_type.c_str());
-        return -1;
     }
     Manager* p_owner = EventOwners::getInstance().getOwner(event_type);
     if (p_owner == nullptr || p_owner->registerInterest(this, event_type) == -1)
@@ -393,10 +387,8 @@ int Object::unregisterInterest(std::string event_type)
     const auto found = std::find(event_name.begin(), event_name.end(), event_type);
     if (found == event_name.end())
     {
-        LogManager::getInstance().writeLog(
-            "Object::unregisterInterest(): event '%s' not previously registered",
-            event_type.c_str());
-        return -1;
+        return logFailure("Object::unregisterInterest(): event '%s' not previously registered",
+                          event_type.c_str());
     }
     const auto owner = event_owner.begin() + (found - event_name.begin());
     if ((*owner)->unregisterInterest(this, event_type) == -1)

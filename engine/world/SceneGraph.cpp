@@ -60,29 +60,27 @@ int SceneGraph::insertObject(Object* p_o)
     {
         return -1;
     }
-    const LogManager& log = LogManager::getInstance();
     if (!p_o->isActive())
     {
         return inactive_objects.insert(p_o);
     }
     if (objects.insert(p_o) == -1)
     {
-        log.writeLog("SceneGraph::insertObject(): Error! unable to insert active Object (id %d)",
-                     p_o->getId());
-        return -1;
+        return logFailure(
+            "SceneGraph::insertObject(): Error! unable to insert active Object (id %d)",
+            p_o->getId());
     }
     if (insertIntoType(p_o, p_o->getType()) == -1)
     {
-        log.writeLog(
+        return logFailure(
             "SceneGraph::insertObject(): Error! unable to insert Object (id %d) into type map",
             p_o->getId());
-        return -1;
     }
     if (p_o->isSolid() && insertSolid(p_o) == -1)
     {
-        log.writeLog("SceneGraph::insertObject(): Error! unable to insert solid Object (id %d)",
-                     p_o->getId());
-        return -1;
+        return logFailure(
+            "SceneGraph::insertObject(): Error! unable to insert solid Object (id %d)",
+            p_o->getId());
     }
     if (!p_o->isVisible())
     {
@@ -91,15 +89,14 @@ int SceneGraph::insertObject(Object* p_o)
     const int altitude = p_o->getAltitude();
     if (!altitudeInRange(altitude))
     {
-        log.writeLog("SceneGraph::insertObject(): Warning! Altitude %d not in range [%d,%d]",
-                     altitude, 0, MAX_ALTITUDE);
-        return -1;
+        return logFailure("SceneGraph::insertObject(): Warning! Altitude %d not in range [%d,%d]",
+                          altitude, 0, MAX_ALTITUDE);
     }
     if (insertVisible(p_o, altitude) == -1)
     {
-        log.writeLog("SceneGraph::insertObject(): Error! unable to insert visible object (id %d)",
-                     p_o->getId());
-        return -1;
+        return logFailure(
+            "SceneGraph::insertObject(): Error! unable to insert visible object (id %d)",
+            p_o->getId());
     }
     return 0;
 }
@@ -131,10 +128,9 @@ int SceneGraph::removeObject(Object* p_o)
     }
     if (sum < 0)
     {
-        LogManager::getInstance().writeLog(
+        return logFailure(
             "SceneGraph::removeObject(): Error removing Object (id %d)! Pointer is %p.",
             p_o->getId(), static_cast<void*>(p_o));
-        return -1;
     }
     return 0;
 }
@@ -264,9 +260,9 @@ int SceneGraph::activate(Object* p_o)
     }
     if (insertIntoType(p_o, p_o->getType()) == -1)
     {
-        log.writeLog("SceneGraph::updateActive(): Error! insert Object (%s) failed for type map!",
-                     type.c_str());
-        return -1;
+        return logFailure(
+            "SceneGraph::updateActive(): Error! insert Object (%s) failed for type map!",
+            type.c_str());
     }
     if (p_o->isVisible() && counts(insertVisible(p_o, p_o->getAltitude())))
     {
@@ -299,15 +295,13 @@ int SceneGraph::updateVisible(Object* p_o, bool new_visible)
     const std::string type = p_o->getType();
     if (!new_visible && counts(removeVisible(p_o, p_o->getAltitude())))
     {
-        LogManager::getInstance().writeLog(
-            "SceneGraph::updateVisible(): unable to remove visible object (%s)", type.c_str());
-        return -1;
+        return logFailure("SceneGraph::updateVisible(): unable to remove visible object (%s)",
+                          type.c_str());
     }
     if (new_visible && counts(insertVisible(p_o, p_o->getAltitude())))
     {
-        LogManager::getInstance().writeLog(
-            "SceneGraph::updateVisible(): unable to add visible object (%s)", type.c_str());
-        return -1;
+        return logFailure("SceneGraph::updateVisible(): unable to add visible object (%s)",
+                          type.c_str());
     }
     return 0;
 }
@@ -318,20 +312,18 @@ int SceneGraph::updateAltitude(Object* p_o, int new_altitude)
     {
         return 0;
     }
-    const LogManager& log = LogManager::getInstance();
     const int old_altitude = p_o->getAltitude();
     if (!altitudeInRange(new_altitude))
     {
-        log.writeLog("SceneGraph::updateAltitude(): New altitude %d not in [%d,%d]!  No update.",
-                     new_altitude, 0, MAX_ALTITUDE);
-        return -1;
+        return logFailure(
+            "SceneGraph::updateAltitude(): New altitude %d not in [%d,%d]!  No update.",
+            new_altitude, 0, MAX_ALTITUDE);
     }
     if (!altitudeInRange(old_altitude))
     {
-        log.writeLog("SceneGraph::updateAltitude(): Old altitude %d not in [%d,%d]! This is "
-                     "unxepected. No update.",
-                     old_altitude, 0, MAX_ALTITUDE);
-        return -1;
+        return logFailure("SceneGraph::updateAltitude(): Old altitude %d not in [%d,%d]! This is "
+                          "unxepected. No update.",
+                          old_altitude, 0, MAX_ALTITUDE);
     }
     if (!p_o->isVisible())
     {
@@ -339,15 +331,14 @@ int SceneGraph::updateAltitude(Object* p_o, int new_altitude)
     }
     if (counts(removeVisible(p_o, old_altitude)))
     {
-        log.writeLog("SceneGraph::updateAltitude(): remove from old altitude (%d) failed!",
-                     old_altitude);
-        return -1;
+        return logFailure("SceneGraph::updateAltitude(): remove from old altitude (%d) failed!",
+                          old_altitude);
     }
     if (insertVisible(p_o, new_altitude) == -1)
     {
-        log.writeLog("SceneGraph::updateAltitude()): insert visible object at altitude %d failed!",
-                     new_altitude);
-        return -1;
+        return logFailure(
+            "SceneGraph::updateAltitude()): insert visible object at altitude %d failed!",
+            new_altitude);
     }
     return 0;
 }
@@ -369,9 +360,7 @@ int SceneGraph::updateSolidness(Object* p_o, Solidness new_solidness)
     }
     if (!p_o->isSolid() && new_solid && counts(insertSolid(p_o)))
     {
-        LogManager::getInstance().writeLog(
-            "SceneGraph::updateSolidness(): Error! unable to insert solid object");
-        return -1;
+        return logFailure("SceneGraph::updateSolidness(): Error! unable to insert solid object");
     }
     return 0;
 }
@@ -382,19 +371,16 @@ int SceneGraph::updateType(Object* p_o, std::string new_type)
     {
         return 0;
     }
-    const LogManager& log = LogManager::getInstance();
     const std::string old_type = p_o->getType();
     if (removeFromType(p_o, old_type) == -1)
     {
-        log.writeLog("SceneGraph::updateType(): Error! Unable to remove Object (%d) type %s",
-                     p_o->getId(), old_type.c_str());
-        return -1;
+        return logFailure("SceneGraph::updateType(): Error! Unable to remove Object (%d) type %s",
+                          p_o->getId(), old_type.c_str());
     }
     if (insertIntoType(p_o, new_type) == -1)
     {
-        log.writeLog("SceneGraph::updateType(): Error! Unable to insert Object (%d) type %s",
-                     p_o->getId(), old_type.c_str());
-        return -1;
+        return logFailure("SceneGraph::updateType(): Error! Unable to insert Object (%d) type %s",
+                          p_o->getId(), old_type.c_str());
     }
     return 0;
 }

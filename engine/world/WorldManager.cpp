@@ -122,9 +122,7 @@ int WorldManager::startUp()
     p_view_following = nullptr;
     if (scene_graph.startUp() == -1)
     {
-        LogManager::getInstance().writeLog(
-            "WorldManager::startUp(): Error! Unable to startup Scenegraph");
-        return -1;
+        return logFailure("WorldManager::startUp(): Error! Unable to startup Scenegraph");
     }
     Manager::startUp();
     LogManager::getInstance().writeLog(5, "WorldManager::startUp(): successfully started.");
@@ -154,8 +152,7 @@ int WorldManager::insertObject(Object* p_o)
         const LogManager& log = LogManager::getInstance();
         log.writeLog(2, "WorldManager::insertObject(): Warning! Not adding Object %d",
                      p_o != nullptr ? p_o->getId() : 0);
-        log.writeLog(2, "                              because WorldManager not started.");
-        return -1;
+        return logFailure(2, "                              because WorldManager not started.");
     }
     return scene_graph.insertObject(p_o);
 }
@@ -206,10 +203,9 @@ int WorldManager::markForDelete(Object* p_o)
     }
     if (deletions.insert(p_o) == -1)
     {
-        LogManager::getInstance().writeLog(
+        return logFailure(
             "WorldManager::markForDelete(): Error! unable to add Object %p to deletions list",
             static_cast<void*>(p_o));
-        return -1;
     }
     return 0;
 }
@@ -270,10 +266,9 @@ int WorldManager::moveObject(Object* p_o, Vector where)
     }
     if (!isFinite(where))
     {
-        LogManager::getInstance().writeLog(
+        return logFailure(
             "WorldManager::moveObject(): Warning! Object %d cannot move to (%f,%f). Not moved.",
             p_o->getId(), where.getX(), where.getY());
-        return -1;
     }
     if (p_o->isSolid())
     {
@@ -325,10 +320,9 @@ int WorldManager::slide(Object* p_o, ObjectList& collisions, Vector& where) cons
     const ObjectList slide_collisions = getCollisions(p_o, slide_position);
     if (firstHard(slide_collisions) != nullptr)
     {
-        LogManager::getInstance().writeLog(
+        return logFailure(
             5, "WorldManager::moveObject(): Double collision. Object (avoid obstacles) cannot "
                "move.");
-        return -1;
     }
     collisions = slide_collisions;
     where = slide_position;
@@ -431,10 +425,8 @@ int WorldManager::setViewFollowing(Object* p_new_view_following)
             return 0;
         }
     }
-    LogManager::getInstance().writeLog(
-        "WorldManager::setViewFollowing(): Warning! Object %d is not in the world.",
-        p_new_view_following->getId());
-    return -1;
+    return logFailure("WorldManager::setViewFollowing(): Warning! Object %d is not in the world.",
+                      p_new_view_following->getId());
 }
 
 Object* WorldManager::getViewFollowing() const

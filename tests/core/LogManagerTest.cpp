@@ -1,4 +1,5 @@
-// The log: where lines go, their prefixes, the level filter and writeLog's results.
+// The log: where lines go, their prefixes, the level filter and the results of writeLog and
+// logFailure.
 #include "LogManager.h"
 
 #include "Config.h"
@@ -63,9 +64,15 @@ TEST_F(LogManagerTest, LevelFilterAndResults)
         const int result = c.message_level < 0 ? log.writeLog("%s", text.c_str())
                                                : log.writeLog(c.message_level, "%s", text.c_str());
         EXPECT_EQ(result, c.written ? static_cast<int>(text.size()) : 0);
+        // A failure path's line follows the same filter, and its result is always -1.
+        const std::string failure = text + " failed";
+        EXPECT_EQ(c.message_level < 0 ? vl::logFailure("%s", failure.c_str())
+                                      : vl::logFailure(c.message_level, "%s", failure.c_str()),
+                  -1);
         if (c.written)
         {
             expected_lines.push_back(text);
+            expected_lines.push_back(failure);
         }
     }
     EXPECT_EQ(logMessages(), expected_lines);
