@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <string_view>
 
 namespace vl
@@ -41,6 +42,30 @@ std::string_view nextRun(std::string_view& rest, char separator)
 int length(std::string_view text)
 {
     return static_cast<int>(text.size());
+}
+
+// Up to the first eight bytes of a key as one number (zeros after a shorter key).
+std::uint64_t headOf(std::string_view key)
+{
+    std::uint64_t head = 0;
+    std::memcpy(&head, key.data(), std::min(key.size(), sizeof head));
+    return head;
+}
+
+// Negative, zero or positive as key a sorts before, with or after key b: by length, then by
+// head, then by the bytes after the head. Most keys differ in length or head, so few
+// comparisons look at bytes.
+int compareKeys(std::string_view a, std::uint64_t head_a, std::string_view b, std::uint64_t head_b)
+{
+    if (a.size() != b.size())
+    {
+        return a.size() < b.size() ? -1 : 1;
+    }
+    if (head_a != head_b)
+    {
+        return head_a < head_b ? -1 : 1;
+    }
+    return a.size() <= sizeof head_a ? 0 : a.substr(sizeof head_a).compare(b.substr(sizeof head_b));
 }
 
 } // namespace
@@ -84,15 +109,19 @@ KeyValueText::KeyValueText(const std::string& raw_text)
         log_manager.writeLog(25, "\tval %.*s", length(value), value.data());
         pairs.emplace_back(key, value);
     }
-    first.reserve(pairs.size());
+    index.reserve(pairs.size());
     for (std::size_t i = 0; i < pairs.size(); i++)
     {
-        first.emplace_back(pairs[i].first, i);
+        index.push_back({headOf(pairs[i].first), i});
     }
-    // By key, then index: of equal keys the first pair comes first and alone survives unique.
-    std::sort(first.begin(), first.end());
-    const auto same_key = [](const auto& a, const auto& b) { return a.first == b.first; };
-    first.erase(std::unique(first.begin(), first.end(), same_key), first.end());
+    // By key, then by index: of equal keys the first pair comes first.
+    std::sort(index.begin(), index.end(),
+              [this](const Entry& a, const Entry& b)
+              {
+                  const int order =
+                      compareKeys(pairs[a.index].first, a.head, pairs[b.index].first, b.head);
+                  return order != 0 ? order < 0 : a.index < b.index;
+              });
     log_manager.writeLog(25, "match(): parsed.");
     if (log_manager.getLogLevel() >= 28)
     {
@@ -110,21 +139,23 @@ std::string KeyValueText::getValue(const std::string& key) const
     const LogManager& log_manager = LogManager::getInstance();
     log_manager.writeLog(25, "match(): Looking for match '%s' among %zu items.", key.c_str(),
                          pairs.size());
-    const auto found =
-        std::lower_bound(first.begin(), first.end(), std::string_view(key),
-                         [](const auto& entry, std::string_view k) { return entry.first < k; });
-    const bool known = found != first.end() && found->first == key;
-    const std::size_t index = known ? found->second : pairs.size();
+    const std::uint64_t head = headOf(key);
+    const auto order = [this, &key, head](const Entry& entry)
+    { return compareKeys(pairs[entry.index].first, entry.head, key, head); };
+    const auto found = std::partition_point(
+        index.begin(), index.end(), [&order](const Entry& entry) { return order(entry) < 0; });
+    const bool known = found != index.end() && order(*found) == 0;
+    const std::size_t at = known ? found->index : pairs.size();
     if (log_manager.getLogLevel() >= 28)
     {
         // The comparisons a front-to-back search would make.
-        for (std::size_t i = 0; i < std::min(index + 1, pairs.size()); i++)
+        for (std::size_t i = 0; i < std::min(at + 1, pairs.size()); i++)
         {
             log_manager.writeLog(28, "match(): %zu: %.*s == %s?", i, length(pairs[i].first),
                                  pairs[i].first.data(), key.c_str());
         }
     }
-    return known ? std::string(pairs[index].second) : "";
+    return known ? std::string(pairs[at].second) : "";
 }
 
 std::vector<std::string> KeyValueText::getKeys() const

@@ -3,6 +3,7 @@
 #define VL_KEY_VALUE_TEXT_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,11 +30,19 @@ public:
     std::vector<std::string> getKeys() const;
 
 private:
+    // A pair's place in the index: its key's first eight bytes as a number, compared before
+    // any byte, and the pair's index in text order.
+    struct Entry
+    {
+        std::uint64_t head;
+        std::size_t index;
+    };
+
     std::string text;                                                 // without white space
     std::vector<std::pair<std::string_view, std::string_view>> pairs; // in text order
-    // Each key with the index of its first pair, sorted by key: one allocation, where a hash
-    // map would make one per key.
-    std::vector<std::pair<std::string_view, std::size_t>> first;
+    // Every pair's entry, sorted: of equal keys the first pair comes first. One allocation,
+    // where a hash map would make one per key.
+    std::vector<Entry> index;
 };
 
 } // namespace vl

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vl
 {
@@ -445,7 +446,7 @@ std::string Object::serialize(std::string attributes)
 
 int Object::deserialize(std::string text)
 {
-    return ObjectReader::read(*this, text);
+    return ObjectReader::read(*this, std::move(text));
 }
 
 bool Object::isModified() const

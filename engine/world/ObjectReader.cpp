@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace vl
@@ -103,9 +104,9 @@ std::size_t readPathNodes(const std::string& value, std::vector<Vector>& nodes)
 
 } // namespace
 
-int ObjectReader::read(Object& object, const std::string& text)
+int ObjectReader::read(Object& object, std::string text)
 {
-    const AttributeReader in(text, ORIGIN);
+    const AttributeReader in(std::move(text), ORIGIN);
     readId(object, in);
     bool active = false;
     if (in.readBool("is_active", active) && active != object.is_active)

@@ -15,7 +15,7 @@ class ObjectReader
 public:
     /// Applies every key it knows; absent keys and values that cannot be used leave their
     /// attributes alone. Always 0.
-    static int read(Object& object, const std::string& text);
+    static int read(Object& object, std::string text);
 
 private:
     static void readId(Object& object, const AttributeReader& in);

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace
 {
 
@@ -62,6 +66,53 @@ TEST(MatchTest, OneParseAnswersEveryKey)
     {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(parsed.getValue(c.key), c.expected);
+    }
+}
+
+// Keys alike in their first bytes, in length or in all but one byte (zero bytes included), some
+// repeated: every lookup gives what a front-to-back search for the first equal key gives.
+TEST(MatchTest, LookupsAgreeWithAFrontToBackSearch)
+{
+    const char alphabet[] = {'a', 'b', '\0'};
+    unsigned state = 7;
+    const auto next = [&state](unsigned below)
+    {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % below;
+    };
+    std::vector<std::pair<std::string, std::string>> pairs;
+    std::string text;
+    for (int i = 0; i < 400; i++)
+    {
+        // Half the keys begin with the same eight bytes.
+        std::string key(next(2) == 0 ? 8 : 1 + next(8), 'a');
+        for (unsigned tail = next(5); tail > 0; tail--)
+        {
+            key.push_back(alphabet[next(3)]);
+        }
+        pairs.emplace_back(key, std::to_string(i));
+        text += key + ":" + std::to_string(i) + ",";
+    }
+    const vl::KeyValueText parsed(text);
+    std::vector<std::string> wanted;
+    for (const auto& pair : pairs)
+    {
+        wanted.push_back(pair.first);
+        wanted.push_back(pair.first + "b"); // mostly absent
+        wanted.push_back(pair.first.substr(0, pair.first.size() - 1));
+    }
+    for (const std::string& key : wanted)
+    {
+        std::string expected;
+        for (const auto& pair : pairs)
+        {
+            if (pair.first == key)
+            {
+                expected = pair.second;
+                break;
+            }
+        }
+        EXPECT_EQ(parsed.getValue(key), expected) << "key of " << key.size() << " bytes";
     }
 }
 
