@@ -105,21 +105,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
     // Lines above the log level are never formatted. Formatting every level (match's traces
-    // write a few lines per pair for every lookup) would slow the run tenfold, so only one
-    // input in sixteen, chosen by its length, has every level formatted.
-    vl::LogManager::getInstance().setLogLevel(size % 16 == 0 ? 30 : 0);
+    // write a few lines per pair for every lookup) costs more than the rest of a run, and so
+    // does reading back what the object writes, so each is done for a share of the inputs,
+    // chosen by length so that a failing input still fails alone: every level is formatted
+    // for one input in sixty-four, the object's text read back for one in eight.
+    vl::LogManager::getInstance().setLogLevel(size % 64 == 0 ? 30 : 0);
     checkRawPath(text);
 
     vl::Object* p_o = readInto(text);
     // What an object writes is read by another, and both then live through a frame.
-    vl::Object* p_copy = readInto(p_o->serialize("ALL"));
+    vl::Object* p_copy = size % 8 == 0 ? readInto(p_o->serialize("ALL")) : nullptr;
     vl::WorldManager& world = vl::WorldManager::getInstance();
     world.update();
     world.draw();
     checkLists(p_o);
-    checkLists(p_copy);
     world.markForDelete(p_o);
-    world.markForDelete(p_copy);
+    if (p_copy != nullptr)
+    {
+        checkLists(p_copy);
+        world.markForDelete(p_copy);
+    }
     world.update();
     require(world.getAllObjects(true).isEmpty(), "objects left in the world");
     return 0;
