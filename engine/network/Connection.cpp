@@ -9,6 +9,7 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace vl
 {
@@ -17,6 +18,7 @@ Connection::Connection(int new_socket)
     : socket(new_socket)
     , out_start(0)
     , queued(0)
+    , spare_room(0)
     , peer_closed(false)
     , doomed(false)
     , heard(false)
@@ -127,6 +129,11 @@ void Connection::takeMessage(int length, std::string& payload)
 namespace
 {
 
+// Written pieces kept for later ones, at most: as many as flush writes at once, and no more
+// room than a queue holds by default.
+const std::size_t MAX_SPARE_PIECES = 64;
+const std::size_t MAX_SPARE_ROOM = 4 << 20;
+
 std::size_t totalBytes(const iovec* pieces, int count)
 {
     std::size_t total = 0;
@@ -166,6 +173,12 @@ void Connection::keep(const iovec* pieces, int count, std::size_t skip, std::siz
         return;
     }
     std::string rest;
+    if (!spare.empty())
+    {
+        rest.swap(spare.back());
+        spare.pop_back();
+        spare_room -= rest.capacity();
+    }
     rest.reserve(total - skip);
     for (int i = 0; i < count; i++)
     {
@@ -203,6 +216,7 @@ int Connection::flush()
         while (left > 0 && left >= outgoing.front().size() - out_start)
         {
             left -= outgoing.front().size() - out_start;
+            retire(outgoing.front());
             outgoing.pop_front();
             out_start = 0;
         }
@@ -213,6 +227,18 @@ int Connection::flush()
         }
     }
     return 0;
+}
+
+// Keeps a written piece's room for a later one, while the spare room stays within its bound.
+void Connection::retire(std::string& piece)
+{
+    if (spare.size() == MAX_SPARE_PIECES || spare_room + piece.capacity() > MAX_SPARE_ROOM)
+    {
+        return;
+    }
+    piece.clear();
+    spare_room += piece.capacity();
+    spare.push_back(std::move(piece));
 }
 
 // One write of the pieces, as much as the socket takes now: how many bytes (0 when it is full),

@@ -92,6 +92,7 @@ public:
 
 private:
     void keep(const iovec* pieces, int count, std::size_t skip, std::size_t total);
+    void retire(std::string& piece);
     long sendPieces(const iovec* pieces, int count);
 
     int socket;             // the connected socket, or -1 once closed
@@ -99,8 +100,12 @@ private:
     // Bytes sent by the game and not yet written, in pieces: a long queue then never has to
     // move as a whole when it grows.
     std::deque<std::string> outgoing;
-    std::size_t out_start;                            // bytes of the first piece already written
-    std::size_t queued;                               // bytes in outgoing not yet written
+    std::size_t out_start; // bytes of the first piece already written
+    std::size_t queued;    // bytes in outgoing not yet written
+    // Written pieces kept for their room: freed memory handed back to the system and taken
+    // again would be fresh pages, faulted in and cold, for every burst that queues.
+    std::vector<std::string> spare;
+    std::size_t spare_room;                           // the spare pieces' capacity in bytes
     bool peer_closed;                                 // end of stream seen
     bool doomed;                                      // to be closed at the next poll
     bool heard;                                       // bytes received since silentFor()

@@ -289,25 +289,31 @@ TEST_F(NetworkRobustnessTest, QueuedMessagesOfEverySizeArriveInOrderAndWhole)
     ASSERT_TRUE(waitFor([this] { return network.accept() == 0; }));
     const std::size_t sizes[] = {0, 1, 3, 4, 5, 2044, 7, 16384, 2, 70000, 0, 511};
     std::string expected;
-    for (int i = 0; network.getQueued(0) < 256 * 1024 || i < 200; i++)
+    // The second burst is queued in the room of the first one's written pieces, sizes shifted.
+    for (int burst = 0; burst < 2; burst++)
     {
-        const std::string payload(sizes[i % 12], static_cast<char>('a' + i % 26));
-        if (i % 5 == 4)
+        SCOPED_TRACE(burst);
+        for (int i = 0; network.getQueued(0) < 256 * 1024 || i < 200; i++)
         {
-            ASSERT_EQ(network.send(0, payload.data(), static_cast<int>(payload.size())),
-                      static_cast<int>(payload.size()));
-            expected += payload;
+            const std::size_t size = sizes[(i + 5 * burst) % 12];
+            const std::string payload(size, static_cast<char>('a' + (i + burst) % 26));
+            if (i % 5 == 4)
+            {
+                ASSERT_EQ(network.send(0, payload.data(), static_cast<int>(payload.size())),
+                          static_cast<int>(payload.size()));
+                expected += payload;
+            }
+            else
+            {
+                ASSERT_EQ(network.sendMessage(0, payload), static_cast<int>(payload.size()) + 4);
+                expected += message(payload);
+            }
+            ASSERT_LT(i, 10000);
         }
-        else
-        {
-            ASSERT_EQ(network.sendMessage(0, payload), static_cast<int>(payload.size()) + 4);
-            expected += message(payload);
-        }
-        ASSERT_LT(i, 10000);
+        EXPECT_TRUE(peer.readUntil(expected.size(), [this] { network.serviceConnections(); }));
+        EXPECT_TRUE(peer.received() == expected);
+        EXPECT_EQ(network.getQueued(0), 0);
     }
-    EXPECT_TRUE(peer.readUntil(expected.size(), [this] { network.serviceConnections(); }));
-    EXPECT_TRUE(peer.received() == expected);
-    EXPECT_EQ(network.getQueued(0), 0);
 }
 
 } // namespace
