@@ -5,6 +5,7 @@
 #include "GameManager.h"
 #include "NetworkManager.h"
 
+#include <algorithm>
 #include <iostream>
 
 ChatServer::ChatServer()
@@ -26,21 +27,27 @@ int ChatServer::eventHandler(const vl::Event* p_event)
     switch (p_network->getLabel())
     {
     case vl::ACCEPT:
+        names.insert(names.begin() + std::min(index, static_cast<int>(names.size())),
+                     std::to_string(joined));
         joined++;
         std::cout << "joined " << index << std::endl;
-        network.sendMessage(index, "welcome " + std::to_string(index));
+        network.sendMessage(index, "welcome " + nameOf(index));
         break;
     case vl::DATA:
     {
         std::string line;
         if (network.receiveMessage(index, line) > 0)
         {
-            relay(std::to_string(index), line);
+            relay(nameOf(index), line);
         }
         break;
     }
     case vl::CLOSE:
         std::cout << "left " << index << std::endl;
+        if (index < static_cast<int>(names.size()))
+        {
+            names.erase(names.begin() + index);
+        }
         // The closing connection is still counted while its event is delivered.
         if (network.getNumConnections() == 1)
         {
@@ -51,6 +58,11 @@ int ChatServer::eventHandler(const vl::Event* p_event)
         break;
     }
     return 1;
+}
+
+std::string ChatServer::nameOf(int index) const
+{
+    return index < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(index)] : "?";
 }
 
 // Two messages per line, the speaker's name and then the line as it came: a line as long as a

@@ -1,6 +1,7 @@
 // The chat example run as two processes on 127.0.0.1: a server and a client that talk through it.
 #include "EngineFixture.h"
 #include "LogReader.h"
+#include "NetworkTesting.h"
 #include "Peer.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,31 @@ TEST_F(ChatExampleTest, AClientChatsThroughAServerInAnotherProcess)
               "listening on port " + port + "\njoined 0\n0: hello\n0: how are you\nleft 0\n");
     EXPECT_TRUE(errorsIn("server.log").empty());
     EXPECT_TRUE(errorsIn("client.log").empty());
+}
+
+// Socket indexes move down when an earlier connection closes; a client's name does not, so its
+// own lines still come back under the name it was welcomed with.
+TEST_F(ChatExampleTest, AClientKeepsItsNameWhenAnEarlierClientLeaves)
+{
+    ChildProcess server({VL_CHAT_EXAMPLE, "server", "127.0.0.1", "0"}, dir, "server.log");
+    const std::string port = server.waitForLine("listening on port ");
+    ASSERT_FALSE(port.empty());
+    const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); };
+    vltest::Peer first(std::stoi(port));
+    ASSERT_TRUE(first.readUntil(vltest::message("welcome 0").size(), pause));
+    vltest::Peer second(std::stoi(port));
+    const std::string welcome = vltest::message("welcome 1");
+    ASSERT_TRUE(second.readUntil(welcome.size(), pause));
+    first.close();
+    ASSERT_EQ(server.waitForLine("left "), "0");
+
+    ASSERT_TRUE(second.write(vltest::message("still here")));
+    const std::string expected =
+        welcome + vltest::message("from 1") + vltest::message("still here");
+    EXPECT_TRUE(second.readUntil(expected.size(), pause));
+    EXPECT_EQ(second.received(), expected);
+    second.close();
+    EXPECT_EQ(server.waitForExit(), 0);
 }
 
 TEST_F(ChatExampleTest, AClientWithoutAServerFailsWithExitCodeOne)
