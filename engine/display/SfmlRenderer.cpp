@@ -8,6 +8,7 @@
 
 #include <X11/Xlib.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace vl
@@ -24,20 +25,8 @@ const float MAX_CHARACTER_SIZE = 1024.0f;
 // cell's background samples it, so backgrounds and glyphs share one texture and one draw call.
 const sf::Vector2f WHITE_TEXEL(1.0f, 1.0f);
 
-// A view whose projection is the identity: the batch's corners are already in clip space.
-// They are computed there as the graphics driver transforms a text object's corners (the
-// view's projection times the text's translation, then times the corner, in float), because
-// adding the translation first rounds differently and moves glyph edges by a colour step.
-const sf::View CLIP_SPACE(sf::Vector2f(0.0f, 0.0f), sf::Vector2f(2.0f, -2.0f));
-
 // As sf::Text pads a glyph's quad on every side.
 const float GLYPH_PADDING = 1.0f;
-
-// The most vertices one draw call gets (whole quads): the graphics driver cuts longer lists of
-// triangles every 4095 vertices, which would part a quad's two triangles, and it draws a quad
-// whose triangles arrive together as a rectangle, sampled a little differently from two
-// separate triangles.
-const std::size_t MAX_DRAWN_VERTICES = 4092;
 
 // Whether a corner in clip space is out of the window (the same test in the same arithmetic as
 // the graphics driver's).
@@ -94,7 +83,6 @@ bool toWindowEvent(const sf::Event& event, WindowEvent& out)
 SfmlRenderer::SfmlRenderer()
     : settings()
     , character_size(0)
-    , polygon_shape(0.0f, 30)
 {
 }
 
@@ -166,14 +154,17 @@ int SfmlRenderer::openWindow()
     // drawing laid it out, so every glyph is sampled at the same texture coordinates.
     font.getGlyph(U'x', character_size, true);
     font.getGlyph(U' ', character_size, true);
-    batch.clear();
-    p_window->clear(background);
+    frame.clear();
+    painter.open(p_window.get(), background,
+                 sf::Vector2u(static_cast<unsigned>(settings.horizontal_pixels),
+                              static_cast<unsigned>(settings.vertical_pixels)));
     return 0;
 }
 
 void SfmlRenderer::close()
 {
-    batch.clear();
+    frame.clear();
+    painter.close();
     if (p_window != nullptr)
     {
         p_window->close();
@@ -198,12 +189,15 @@ int SfmlRenderer::drawCell(Vector, Vector pixel, char ch, Rgba color)
     const GlyphQuad& glyph = glyphOf(ch);
     if (glyph.drawn)
     {
-        drawn_area.add({pixel.getX() + glyph.area_left, pixel.getY() + glyph.area_top,
-                        pixel.getX() + glyph.area_right, pixel.getY() + glyph.area_bottom});
+        const DrawnArea::Rectangle area{
+            pixel.getX() + glyph.area_left, pixel.getY() + glyph.area_top,
+            pixel.getX() + glyph.area_right, pixel.getY() + glyph.area_bottom};
+        drawn_area.add(area);
         const sf::Vector2f offset = clipOffset(sf::Vector2f(pixel.getX(), pixel.getY()));
         addQuad(glyph.top_left + offset, glyph.bottom_right + offset,
                 sf::Color(color.r, color.g, color.b, 255), glyph.texture_top_left,
-                glyph.texture_bottom_right);
+                glyph.texture_bottom_right,
+                DrawList::around(area.left, area.top, area.right, area.bottom));
     }
     return 0;
 }
@@ -228,40 +222,35 @@ void SfmlRenderer::addBackground(sf::Vector2f corner)
     top_left.y = part.top != whole.top ? part_top_left.y : top_left.y;
     bottom_right.x = part.right != whole.right ? part_bottom_right.x : bottom_right.x;
     bottom_right.y = part.bottom != whole.bottom ? part_bottom_right.y : bottom_right.y;
-    addQuad(top_left, bottom_right, background, WHITE_TEXEL, WHITE_TEXEL);
+    addQuad(top_left, bottom_right, background, WHITE_TEXEL, WHITE_TEXEL,
+            DrawList::around(part.left, part.top, part.right, part.bottom));
 }
 
 void SfmlRenderer::addQuad(sf::Vector2f top_left,
                            sf::Vector2f bottom_right,
                            sf::Color color,
                            sf::Vector2f texture_top_left,
-                           sf::Vector2f texture_bottom_right)
+                           sf::Vector2f texture_bottom_right,
+                           const DrawList::PixelBox& box)
 {
-    // A draw call with a corner out of the window goes through the driver's clipping in full,
-    // which draws its quads as separate triangles: such a quad is drawn on its own, as the
-    // per-cell drawing drew it, so that it alone takes that path.
+    // A quad with a corner out of the window is drawn in a call of its own (see FramePainter).
     const bool outside = isOutside(top_left) || isOutside(bottom_right);
-    if (outside)
-    {
-        flush();
-    }
     const sf::Vertex corner_1(top_left, color, texture_top_left);
     const sf::Vertex corner_2(sf::Vector2f(bottom_right.x, top_left.y), color,
                               sf::Vector2f(texture_bottom_right.x, texture_top_left.y));
     const sf::Vertex corner_3(sf::Vector2f(top_left.x, bottom_right.y), color,
                               sf::Vector2f(texture_top_left.x, texture_bottom_right.y));
     const sf::Vertex corner_4(bottom_right, color, texture_bottom_right);
-    batch.insert(batch.end(), {corner_1, corner_2, corner_3, corner_3, corner_2, corner_4});
-    if (outside)
-    {
-        flush();
-    }
+    frame.addQuad({corner_1, corner_2, corner_3, corner_3, corner_2, corner_4}, outside, box);
 }
 
 sf::Vector2f SfmlRenderer::clipOffset(sf::Vector2f position) const
 {
-    // The last column of the view's projection times a translation to the position, summed in
-    // the driver's order.
+    // Quads are placed in clip space as the graphics driver transforms a text object's corners
+    // (the view's projection times the text's translation, then times the corner, in float):
+    // adding the translation first rounds differently and moves glyph edges by a colour step.
+    // This is the last column of the view's projection times a translation to the position,
+    // summed in the driver's order.
     const float* p = projection.getMatrix();
     return sf::Vector2f((p[0] * position.x + p[4] * position.y) + p[12],
                         (p[1] * position.x + p[5] * position.y) + p[13]);
@@ -289,6 +278,8 @@ const SfmlRenderer::GlyphQuad& SfmlRenderer::glyphOf(char ch)
     {
         return quad;
     }
+    // A new glyph may grow and rearrange the glyph texture: draw the next frame whole.
+    painter.forget();
     const sf::Glyph& glyph = font.getGlyph(code, character_size, true);
     // Padded on every side, with the baseline one character size below the text's position.
     const float baseline = static_cast<float>(character_size);
@@ -307,39 +298,27 @@ const SfmlRenderer::GlyphQuad& SfmlRenderer::glyphOf(char ch)
     return quad;
 }
 
-void SfmlRenderer::flush()
-{
-    if (p_window == nullptr || batch.empty())
-    {
-        return;
-    }
-    const sf::View view = p_window->getView();
-    p_window->setView(CLIP_SPACE);
-    const sf::RenderStates states(&font.getTexture(character_size));
-    for (std::size_t first = 0; first < batch.size(); first += MAX_DRAWN_VERTICES)
-    {
-        p_window->draw(batch.data() + first, std::min(MAX_DRAWN_VERTICES, batch.size() - first),
-                       sf::Triangles, states);
-    }
-    p_window->setView(view);
-    batch.clear();
-}
-
 int SfmlRenderer::drawPolygon(const Polygon& polygon)
 {
     if (p_window == nullptr)
     {
         return -1;
     }
-    flush();
     drawn_area.addEverywhere();
-    polygon_shape.setPointCount(polygon.points);
-    polygon_shape.setRadius(polygon.radius);
-    polygon_shape.setPosition(polygon.x, polygon.y);
-    polygon_shape.setRotation(polygon.rotation);
-    polygon_shape.setFillColor(toSfml(polygon.fill));
-    p_window->draw(polygon_shape);
+    // Every corner lies within the radius of the circle's centre, which the rotation turns
+    // around the position.
+    const float turn = polygon.rotation * 3.14159265f / 180.0f;
+    const float centre_x = polygon.x + polygon.radius * (std::cos(turn) - std::sin(turn));
+    const float centre_y = polygon.y + polygon.radius * (std::sin(turn) + std::cos(turn));
+    frame.addPolygon(polygon,
+                     DrawList::around(centre_x - polygon.radius, centre_y - polygon.radius,
+                                      centre_x + polygon.radius, centre_y + polygon.radius));
     return 0;
+}
+
+void SfmlRenderer::drawPolygonNow(const Polygon& polygon)
+{
+    painter.drawPolygon(polygon);
 }
 
 int SfmlRenderer::present()
@@ -348,9 +327,9 @@ int SfmlRenderer::present()
     {
         return -1;
     }
-    flush();
+    painter.paint(frame, font.getTexture(character_size));
     p_window->display();
-    p_window->clear(background);
+    painter.shown(frame);
     drawn_area.reset(settings.horizontal_pixels, settings.vertical_pixels);
     return 0;
 }
@@ -361,7 +340,13 @@ int SfmlRenderer::capture(PixelImage& image)
     {
         return -1;
     }
-    flush();
+    painter.paint(frame, font.getTexture(character_size));
+    painter.painted(frame);
+    return readWindow(image);
+}
+
+int SfmlRenderer::readWindow(PixelImage& image)
+{
     sf::Texture texture;
     if (!texture.create(p_window->getSize().x, p_window->getSize().y))
     {

@@ -1,14 +1,16 @@
-/// The renderer of a real window, drawn with SFML. The cells of a frame are collected into one
-/// vertex array on the font's glyph texture (each cell's background, then its glyph, in drawing
-/// order) and drawn in a few calls when something else is drawn, the frame is captured or shown;
-/// the picture is pixel for pixel the one a rectangle and a text object per cell give.
+/// The renderer of a real window, drawn with SFML. A frame's cells become quads on the font's
+/// glyph texture (each cell's background, then its glyph, in drawing order), kept with its
+/// polygons in a draw list, and drawn (by a FramePainter: only where the frame changed, when it
+/// can) in a few calls when the frame is captured or shown; the picture is pixel for pixel the
+/// one a rectangle and a text object per cell give.
 #ifndef VL_SFML_RENDERER_H
 #define VL_SFML_RENDERER_H
 
+#include "DrawList.h"
 #include "DrawnArea.h"
+#include "FramePainter.h"
 #include "Renderer.h"
 
-#include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Vertex.hpp>
@@ -43,8 +45,10 @@ protected:
     const sf::Font& getFont() const;
     const RendererSettings& getSettings() const;
 
-    /// Draws the cells collected so far; anything drawn on the window comes after this.
-    void flush();
+    /// Draws a polygon on the window now.
+    void drawPolygonNow(const Polygon& polygon);
+    /// The window's picture as it is now; 0 or -1.
+    int readWindow(PixelImage& image);
 
 private:
     /// A character's glyph as a text object places it: corners relative to the text's
@@ -67,11 +71,13 @@ private:
     const GlyphQuad& glyphOf(char ch);
     /// A cell's background, its top left corner in pixels.
     void addBackground(sf::Vector2f corner);
+    /// A quad in clip space, which changes at most the pixels in `box`.
     void addQuad(sf::Vector2f top_left,
                  sf::Vector2f bottom_right,
                  sf::Color color,
                  sf::Vector2f texture_top_left,
-                 sf::Vector2f texture_bottom_right);
+                 sf::Vector2f texture_bottom_right,
+                 const DrawList::PixelBox& box);
     /// Where a text object placed at the position has its origin, in clip space.
     sf::Vector2f clipOffset(sf::Vector2f position) const;
     /// A corner relative to that origin, scaled to clip space.
@@ -86,9 +92,9 @@ private:
     sf::Vector2f clip_cell_size; // cell_size in clip space
     unsigned character_size;
     std::array<GlyphQuad, 256> glyphs; // by byte value, looked up on first use
-    std::vector<sf::Vertex> batch;     // triangles of the cells not yet drawn
+    DrawList frame;                    // what this frame drew so far
     DrawnArea drawn_area;              // where the frame holds more than the clear colour
-    sf::CircleShape polygon_shape;     // reconfigured for every polygon
+    FramePainter painter;
 };
 
 } // namespace vl

@@ -1,15 +1,24 @@
 // The display's drawing pixel for pixel: every reference scene (tools/reference) drawn now is
 // compared with its committed picture in tests/data/display, captured with the per-cell
 // reference drawing. When a scene changes on purpose, capture it again with
-// `bash tools/capture-references.sh build SCENE...`.
+// `bash tools/capture-references.sh build SCENE...`. A run of changing frames, each drawn over
+// the one before, is compared with the per-cell drawing of the same frames.
+#include "DisplayManager.h"
+#include "GameManager.h"
+#include "PerCellRenderer.h"
 #include "ReferenceScenes.h"
+#include "Shape.h"
 #include "WindowFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -95,5 +104,161 @@ INSTANTIATE_TEST_SUITE_P(Scenes,
                              }
                              return name;
                          });
+
+// One character or shape of a frame, drawn in the frame's order.
+struct Thing
+{
+    bool is_shape;
+    float x;
+    float y;
+    char ch;
+    int color;
+    int shape_type;
+    float shape_size;
+    unsigned char opacity;
+};
+
+using Things = std::vector<Thing>;
+
+// Frames that differ from the one before as a game's do (things move by fractions of a cell,
+// change character or colour, appear, vanish, swap places in the drawing order; shapes move
+// over the characters), and also not at all, completely, or to and from an empty frame.
+std::vector<Things> changingFrames()
+{
+    std::mt19937 random(2024);
+    const auto below = [&random](int n) { return static_cast<int>(random() % n); };
+    const auto between = [&random](float low, float high)
+    { return std::uniform_real_distribution<float>(low, high)(random); };
+    const auto newThing = [&]()
+    {
+        if (below(30) == 0)
+        {
+            return Thing{true,           between(0, 40),
+                         between(0, 12), 0,
+                         1 + below(7),   below(3),
+                         between(2, 60), static_cast<unsigned char>(below(2) * 127 + 128)};
+        }
+        return Thing{false,
+                     between(-1, 40),
+                     between(-1, 13),
+                     static_cast<char>(33 + below(94)),
+                     1 + below(7),
+                     0,
+                     0,
+                     255};
+    };
+    const auto newFrame = [&]()
+    {
+        Things things;
+        for (int i = 0; i < 160; i++)
+        {
+            things.push_back(newThing());
+        }
+        return things;
+    };
+    std::vector<Things> frames{newFrame()};
+    for (int f = 1; f < 40; f++)
+    {
+        Things things = frames.back();
+        if (f % 13 == 0)
+        {
+            things = newFrame();
+        }
+        else if (f % 13 == 6)
+        {
+            things.clear();
+        }
+        for (int change = f % 13 == 9 ? 0 : below(12); change > 0 && !things.empty(); change--)
+        {
+            const std::size_t at = static_cast<std::size_t>(below(static_cast<int>(things.size())));
+            Thing& thing = things[at];
+            switch (below(6))
+            {
+            case 0:
+                thing.x += between(-1.5f, 1.5f);
+                thing.y += between(-0.5f, 0.5f);
+                break;
+            case 1:
+                thing.ch = static_cast<char>(33 + below(94));
+                thing.color = 1 + below(7);
+                break;
+            case 2:
+                things.erase(things.begin() + static_cast<std::ptrdiff_t>(at));
+                break;
+            case 3:
+                things.insert(things.begin() + static_cast<std::ptrdiff_t>(at), newThing());
+                break;
+            case 4:
+                std::swap(thing, things[(at + 1) % things.size()]);
+                break;
+            default:
+                thing.x = std::floor(thing.x) + below(2) * 0.5f; // onto the cell grid
+                thing.y = std::floor(thing.y);
+            }
+        }
+        frames.push_back(things);
+    }
+    return frames;
+}
+
+class DrawingSequenceTest : public vltest::WindowFixture
+{
+protected:
+    // Draws the frames one after another with the renderer and returns each frame's picture.
+    std::vector<sf::Image> drawFrames(std::unique_ptr<vl::Renderer> renderer,
+                                      const std::vector<Things>& frames)
+    {
+        writeConfig(windowConfig() + "window_horizontal_pixels:640,\nwindow_vertical_pixels:"
+                                     "416,\nwindow_horizontal_chars:40,\nwindow_vertical_chars:"
+                                     "13,\nwindow_background_color:blue,\n");
+        vl::DisplayManager& display = vl::DisplayManager::getInstance();
+        display.setRenderer(std::move(renderer));
+        std::vector<sf::Image> pictures;
+        if (startEngine() != 0)
+        {
+            ADD_FAILURE() << "the engine did not start";
+            return pictures;
+        }
+        vl::Shape shape;
+        for (const Things& things : frames)
+        {
+            for (const Thing& thing : things)
+            {
+                if (thing.is_shape)
+                {
+                    shape.setType(thing.shape_type);
+                    shape.setSize(thing.shape_size);
+                    shape.setColor(static_cast<vl::Color>(thing.color));
+                    shape.setOpacity(thing.opacity);
+                    shape.draw(vl::Vector(thing.x, thing.y));
+                }
+                else
+                {
+                    display.drawChar(vl::Vector(thing.x, thing.y), thing.ch,
+                                     static_cast<vl::Color>(thing.color));
+                }
+            }
+            pictures.push_back(vlref::captureFrame());
+            display.swapBuffers();
+        }
+        vl::GameManager::getInstance().shutDown();
+        return pictures;
+    }
+};
+
+TEST_F(DrawingSequenceTest, EachFrameDrawnOverTheLastIsThePerCellDrawingOfIt)
+{
+    const std::vector<Things> frames = changingFrames();
+    const std::vector<sf::Image> expected =
+        drawFrames(std::make_unique<vlref::PerCellRenderer>(), frames);
+    const std::vector<sf::Image> drawn = drawFrames(nullptr, frames);
+    ASSERT_EQ(drawn.size(), frames.size());
+    ASSERT_EQ(expected.size(), frames.size());
+    for (std::size_t f = 0; f < frames.size(); f++)
+    {
+        EXPECT_EQ(differences(drawn[f], expected[f], "frame-" + std::to_string(f)), "")
+            << "frame " << f;
+    }
+}
 
 } // namespace

@@ -41,4 +41,31 @@ int PerCellRenderer::drawCell(vl::Vector, vl::Vector pixel, char ch, vl::Rgba co
     return 0;
 }
 
+int PerCellRenderer::drawPolygon(const vl::Polygon& polygon)
+{
+    if (!isOpen())
+    {
+        return -1;
+    }
+    drawPolygonNow(polygon);
+    return 0;
+}
+
+int PerCellRenderer::present()
+{
+    if (!isOpen())
+    {
+        return -1;
+    }
+    const vl::Rgba clear = getSettings().background;
+    getWindow().display();
+    getWindow().clear(sf::Color(clear.r, clear.g, clear.b, clear.a));
+    return 0;
+}
+
+int PerCellRenderer::capture(vl::PixelImage& image)
+{
+    return isOpen() ? readWindow(image) : -1;
+}
+
 } // namespace vlref

@@ -1,6 +1,6 @@
-/// The window drawn the plain way, one rectangle and one text draw call per character cell: the
-/// drawing the reference pictures were captured with, and the figure the display benchmark
-/// prints beside the batched drawing's.
+/// The window drawn the plain way, one rectangle and one text draw call per character cell, every
+/// frame from a cleared window: the drawing the reference pictures were captured with, and the
+/// figure the display benchmark prints beside the batched drawing's.
 #ifndef VL_PER_CELL_RENDERER_H
 #define VL_PER_CELL_RENDERER_H
 
@@ -17,6 +17,9 @@ class PerCellRenderer : public vl::SfmlRenderer
 public:
     int open(const vl::RendererSettings& new_settings) override;
     int drawCell(vl::Vector cell, vl::Vector pixel, char ch, vl::Rgba color) override;
+    int drawPolygon(const vl::Polygon& polygon) override;
+    int present() override;
+    int capture(vl::PixelImage& image) override;
 
 private:
     sf::RectangleShape rectangle; // cell background, drawn behind every character
