@@ -1,15 +1,30 @@
 /// POSIX implementations of the engine's platform calls.
 #include "Platform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace vl
 {
 namespace platform
 {
+
+namespace
+{
+
+// The last stretch before a deadline is waited for on the clock, not asleep: it is as long as
+// wake-ups have recently been late (half as much again, and a little more), at least MIN and at
+// most MAX microseconds. It follows a late wake-up at once and shrinks by a 32nd per sleep.
+const std::int64_t MIN_SPIN = 100;
+const std::int64_t MAX_SPIN = 500;
+const std::int64_t SPIN_EXTRA = 50;
+thread_local std::int64_t spin_margin = 300;
+
+} // namespace
 
 void sleepMilliseconds(int milliseconds)
 {
@@ -26,12 +41,14 @@ void sleepMilliseconds(int milliseconds)
 
 int beginTimerResolution()
 {
-    return 0;
+    // Linux lets a sleeping thread's timer fire up to its slack (50 us by default) late, to
+    // group wake-ups; the game loop wants its deadlines kept.
+    return prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0 ? 0 : -1;
 }
 
 int endTimerResolution()
 {
-    return 0;
+    return prctl(PR_SET_TIMERSLACK, 0UL, 0UL, 0UL, 0UL) == 0 ? 0 : -1; // back to the default
 }
 
 std::int64_t monotonicTime()
@@ -43,10 +60,23 @@ std::int64_t monotonicTime()
 
 void sleepUntil(std::int64_t deadline)
 {
-    const timespec until{static_cast<time_t>(deadline / 1000000),
-                         static_cast<long>(deadline % 1000000) * 1000L};
-    // An absolute deadline: a signal or a late wake-up does not push later frames back.
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR)
+    const std::int64_t wake_up = deadline - spin_margin;
+    if (monotonicTime() < wake_up)
+    {
+        const timespec until{static_cast<time_t>(wake_up / 1000000),
+                             static_cast<long>(wake_up % 1000000) * 1000L};
+        // An absolute time: a signal or a late wake-up does not push later frames back.
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR)
+        {
+        }
+        const std::int64_t late = std::max<std::int64_t>(monotonicTime() - wake_up, 0);
+        spin_margin =
+            std::clamp(std::max(spin_margin - spin_margin / 32, late + late / 2 + SPIN_EXTRA),
+                       MIN_SPIN, MAX_SPIN);
+    }
+    // No pause instruction in the loop: a virtual machine's host may take a spinning processor
+    // away for a while when it sees one.
+    while (monotonicTime() < deadline)
     {
     }
 }

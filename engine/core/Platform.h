@@ -14,17 +14,19 @@ namespace platform
 /// Sleeps for the given number of milliseconds (nothing for 0 or less).
 void sleepMilliseconds(int milliseconds);
 
-/// Asks for a 1 ms timer resolution; 0 when granted. Linux timers are already fine-grained.
+/// Asks for precise timers in the calling thread (on Linux: no timer slack); 0 when granted.
 int beginTimerResolution();
 
-/// Releases the 1 ms timer resolution; 0 when accepted.
+/// Gives the precise timers back; 0 when accepted.
 int endTimerResolution();
 
 /// The monotonic clock in microseconds, without wrapping (for deadlines).
 std::int64_t monotonicTime();
 
-/// Sleeps until the monotonic clock reaches the deadline (microseconds of monotonicTime), to
-/// the microsecond as the system allows; returns at once when it has passed.
+/// Waits until the monotonic clock reaches the deadline (microseconds of monotonicTime), to the
+/// microsecond: asleep until shortly before, then watching the clock (a few hundred
+/// microseconds of processor time when wake-ups are punctual); returns at once when it has
+/// passed.
 void sleepUntil(std::int64_t deadline);
 
 /// A monotonic microsecond count; wraps modulo 2^32 like the engine's time stamps.
