@@ -1,8 +1,21 @@
-# Included by the main build: builds fuzz/ with clang in <build>/fuzz and registers a short run
-# of every target as a test labelled "fuzz". The targets carry their own sanitizers, so the
-# sanitized build of the engine skips them.
-find_program(VL_FUZZ_CXX NAMES clang++-14 clang++)
-if(NOT VL_FUZZ_CXX OR VL_SANITIZE)
+# Included by the main build: builds the fuzz targets and registers a short run of every target
+# as a test labelled "fuzz". A sanitized clang build compiles them itself, over its own engine
+# (compiled for coverage, see the top CMakeLists.txt); any other build leaves a sanitized gcc
+# build without them and has a plain build make them in <build>/fuzz with clang, by building
+# fuzz/ as a sub-project. VL_FUZZ=OFF leaves them out (the test command takes them from its
+# sanitized clang build).
+if(NOT VL_FUZZ)
+    return()
+endif()
+set(VL_FUZZ_DIR ${CMAKE_BINARY_DIR}/fuzz)
+if(VL_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(VL_FUZZ_CXX ${CMAKE_CXX_COMPILER})
+    set(vl_fuzz_here ON)
+elseif(NOT VL_SANITIZE)
+    find_program(VL_FUZZ_CXX NAMES clang++-14 clang++)
+    set(vl_fuzz_here OFF)
+endif()
+if(NOT VL_FUZZ_CXX)
     return()
 endif()
 
@@ -25,23 +38,35 @@ if(NOT VL_FUZZ_LINKS)
     return()
 endif()
 
-include(ExternalProject)
-set(VL_FUZZ_DIR ${CMAKE_BINARY_DIR}/fuzz)
-ExternalProject_Add(vl_fuzz
-    SOURCE_DIR ${PROJECT_SOURCE_DIR}/fuzz
-    BINARY_DIR ${VL_FUZZ_DIR}
-    CMAKE_ARGS -DCMAKE_CXX_COMPILER=${VL_FUZZ_CXX} -DCMAKE_BUILD_TYPE=RelWithDebInfo
-        # as optimised and with as much debug information as the build that includes it
-        "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=${CMAKE_CXX_FLAGS_RELWITHDEBINFO}"
-        -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
-    INSTALL_COMMAND ""
-    BUILD_ALWAYS ON) # the engine's sources live outside the sub-project: always let it check
+if(vl_fuzz_here)
+    # vl_fuzz_program(name source): one libFuzzer executable in <build>/fuzz.
+    function(vl_fuzz_program name source)
+        add_executable(${name} ${PROJECT_SOURCE_DIR}/fuzz/${source})
+        target_link_libraries(${name} PRIVATE vellumar)
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+        set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VL_FUZZ_DIR})
+    endfunction()
+else()
+    include(ExternalProject)
+    ExternalProject_Add(vl_fuzz
+        SOURCE_DIR ${PROJECT_SOURCE_DIR}/fuzz
+        BINARY_DIR ${VL_FUZZ_DIR}
+        CMAKE_ARGS -DCMAKE_CXX_COMPILER=${VL_FUZZ_CXX} -DCMAKE_BUILD_TYPE=RelWithDebInfo
+            # as optimised and with as much debug information as the build that includes it
+            "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=${CMAKE_CXX_FLAGS_RELWITHDEBINFO}"
+            -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
+        INSTALL_COMMAND ""
+        BUILD_ALWAYS ON) # the engine's sources live outside the sub-project: always let it check
+    function(vl_fuzz_program name source) # built by the sub-project
+    endfunction()
+endif()
 
 # A few seconds per target (the long runs are done by hand), seeded with the fixtures; new inputs
 # go to <build>/fuzz/corpus-<name>. A single allocation above 64 MB, or 5 s on one input, counts
 # as a crash: inputs are at most a few kilobytes. The targets' standard error is closed (log
 # lines written before the log starts would fill it); libFuzzer and the sanitizers still report.
 function(vl_fuzz_target name source seeds)
+    vl_fuzz_program(${name} ${source})
     set(corpus ${VL_FUZZ_DIR}/corpus-${name})
     file(MAKE_DIRECTORY ${corpus})
     set(dict)

@@ -234,10 +234,10 @@ TEST_F(GameWindowTest, TheTitleIsOnScreenAndSpaceShowsLevelOnesWalls)
             continue; // the border's columns run one cell below the window
         }
         SCOPED_TRACE(testing::Message() << "wall at " << x << "," << y);
-        const auto shown =
-            std::find_if(sprites.begin(), sprites.end(),
-                         [&](const vl::Sprite* p)
-                         { return p->getFrame(0).getString()[0] == grid.getChar(x, y); });
+        const char glyph = grid.getChar(x, y);
+        const auto shown = std::find_if(sprites.begin(), sprites.end(),
+                                        [glyph](const vl::Sprite* p)
+                                        { return p->getFrame(0).getString()[0] == glyph; });
         ASSERT_NE(shown, sprites.end());
         EXPECT_TRUE(cellShows(p_script->level.image, x, y, vl::colorToSFML((*shown)->getColor())));
     }
