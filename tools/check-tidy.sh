@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the committed .clang-tidy on the engine's sources that differ from main
-# (committed or not), or on all of them with --all; exits non-zero on any finding. The whole
-# engine takes minutes of processor time, too long for every test run, so the test command
-# leaves it to this script. The compile commands come from BUILD_DIR (default build/), which
-# is configured to write them if it does not yet.
+# (committed or not), or on all of them with --all; exits non-zero on any finding. The test
+# command runs it with --all beside its normal build's compilation. The compile commands come
+# from BUILD_DIR (default build/), which is configured to write them if it does not yet.
 # Usage: check-tidy.sh [--all] [BUILD_DIR]
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -32,4 +31,5 @@ if [ -z "$files" ]; then
     echo "check-tidy.sh: no engine source to check"
     exit 0
 fi
-echo "$files" | xargs -r -P "$(nproc)" -n 4 "$tidy" -p "$build" --quiet
+# One file per run keeps the processors evenly busy to the end.
+echo "$files" | xargs -r -P "$(nproc)" -n 1 "$tidy" -p "$build" --quiet

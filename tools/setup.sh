@@ -12,12 +12,13 @@ packages=(build-essential cmake libsfml-dev libx11-dev x11-utils libncurses-dev 
 case "${1:-run}" in
 run) ;;
 test)
-    # GoogleTest; ninja, which builds faster than make; pkg-config for the installed-package
-    # test; Xvfb and xdotool for the window tests; clang and its libFuzzer runtime for the fuzz
-    # tests; libtcod, PathBench's reference; ImageMagick for tools/screenshots.sh; tmux, the
-    # terminal the terminal-play tests type into and read; clang-format and clang-tidy for
-    # tools/check-format.sh and tools/check-tidy.sh.
-    packages+=(libgtest-dev ninja-build pkg-config xvfb xdotool clang-14 libclang-rt-14-dev
+    # GoogleTest; ninja, which builds faster than make, and lld, which links faster; pkg-config
+    # for the installed-package test; Xvfb and xdotool for the window tests; clang and its
+    # libFuzzer runtime for the sanitized build and the fuzz tests; libtcod, PathBench's
+    # reference; ImageMagick for tools/screenshots.sh; tmux, the terminal the terminal-play tests
+    # type into and read; clang-format and clang-tidy for tools/check-format.sh and
+    # tools/check-tidy.sh.
+    packages+=(libgtest-dev ninja-build lld pkg-config xvfb xdotool clang-14 libclang-rt-14-dev
                libtcod-dev imagemagick tmux clang-format-14 clang-tidy-14)
     ;;
 *)
