@@ -2,7 +2,9 @@
 #include "NetworkManager.h"
 
 #include "Config.h"
+#include "ConnectionList.h"
 #include "EventNetwork.h"
+#include "Listener.h"
 #include "LogManager.h"
 #include "Sockets.h"
 
@@ -33,6 +35,8 @@ void sendEvent(const NetworkManager& manager, NetworkLabel label, int sock_index
 } // namespace
 
 NetworkManager::NetworkManager()
+    : p_listener(std::make_unique<Listener>())
+    , p_connections(std::make_unique<ConnectionList>())
 {
     setType("NetworkManager");
     // Network types come here whether or not networking is in use.
@@ -42,6 +46,8 @@ NetworkManager::NetworkManager()
         claimEventType(event_type);
     }
 }
+
+NetworkManager::~NetworkManager() = default;
 
 NetworkManager& NetworkManager::getInstance()
 {
@@ -67,7 +73,7 @@ void NetworkManager::shutDown()
     while (getNumConnections() > 0 && close(0) == 0)
     {
     }
-    listener.close(); // frees the port for the next start
+    p_listener->close(); // frees the port for the next start
     Manager::shutDown();
     LogManager::getInstance().writeLog(5, "NetworkManager::shutDown(): successfully stopped.");
 }
@@ -102,7 +108,7 @@ int NetworkManager::setServer(std::string port, std::string address)
         return logFailure("NetworkManager::setServer(): Error! Already a server on port %d.",
                           getPort());
     }
-    if (listener.open(address, port) == -1)
+    if (p_listener->open(address, port) == -1)
     {
         return -1;
     }
@@ -112,7 +118,7 @@ int NetworkManager::setServer(std::string port, std::string address)
 
 int NetworkManager::getPort() const
 {
-    return listener.getPort();
+    return p_listener->getPort();
 }
 
 int NetworkManager::connect(std::string host, std::string port)
@@ -134,17 +140,17 @@ int NetworkManager::connect(std::string host, std::string port)
     }
     log.writeLog(1, "NetworkManager::connect(): Connected to %s port %s.", host.c_str(),
                  port.c_str());
-    return connections.add(socket);
+    return p_connections->add(socket);
 }
 
 bool NetworkManager::isServer() const
 {
-    return listener.isOpen();
+    return p_listener->isOpen();
 }
 
 int NetworkManager::getNumConnections() const
 {
-    return connections.getCount();
+    return p_connections->getCount();
 }
 
 void NetworkManager::setMaxSockets(int new_max_sockets)
@@ -226,7 +232,7 @@ int NetworkManager::acceptAll()
 // (counted in refused).
 int NetworkManager::acceptWaiting(int& refused)
 {
-    const int socket = listener.take();
+    const int socket = p_listener->take();
     if (socket < 0)
     {
         return socket;
@@ -234,7 +240,7 @@ int NetworkManager::acceptWaiting(int& refused)
     if (getNumConnections() >= settings.max_sockets)
     {
         // Peers that have gone and left nothing to read give up their places first.
-        const std::vector<const Connection*> gone = connections.goneEmpty();
+        const std::vector<const Connection*> gone = p_connections->goneEmpty();
         closeAll(gone);
         if (gone.empty())
         {
@@ -244,7 +250,7 @@ int NetworkManager::acceptWaiting(int& refused)
         }
     }
     LogManager::getInstance().writeLog(1, "NetworkManager::accept(): New connection.");
-    const int sock_index = connections.add(socket);
+    const int sock_index = p_connections->add(socket);
     sendEvent(*this, ACCEPT, sock_index, 0);
     return sock_index;
 }
@@ -255,7 +261,7 @@ void NetworkManager::serviceConnections()
     {
         acceptAll();
     }
-    closeAll(connections.tend(settings.idle_timeout));
+    closeAll(p_connections->tend(settings.idle_timeout));
 }
 
 // Closes each of the connections that is still open; receivers of one CLOSE event may have
@@ -264,7 +270,7 @@ void NetworkManager::closeAll(const std::vector<const Connection*>& doomed)
 {
     for (const Connection* p_doomed : doomed)
     {
-        const int index = connections.indexOf(p_doomed);
+        const int index = p_connections->indexOf(p_doomed);
         if (index >= 0)
         {
             close(index);
@@ -279,7 +285,7 @@ int NetworkManager::isData(int sock_index) const
         return logFailure("NetworkManager::isData(): Error! Sock index %d not connected.",
                           sock_index);
     }
-    const int count = connections.at(sock_index)->countWaiting();
+    const int count = p_connections->at(sock_index)->countWaiting();
     if (count == -1)
     {
         writeSocketError("NetworkManager::isData(): Error! ioctl()/ioctlsocket() returned:");
@@ -294,7 +300,7 @@ int NetworkManager::genDataEvents(int sock_index)
         return 0;
     }
     const LogManager& log = LogManager::getInstance();
-    Connection& connection = *connections.at(sock_index);
+    Connection& connection = *p_connections->at(sock_index);
     if (connection.isDoomed())
     {
         close(sock_index); // why was written when it was doomed
@@ -330,14 +336,14 @@ int NetworkManager::close(int sock_index)
     {
         return logFailure("NetworkManager::close(): sock_index (%d) out of range.", sock_index);
     }
-    Connection* p_connection = connections.at(sock_index);
+    Connection* p_connection = p_connections->at(sock_index);
     if (p_connection->close() == -1)
     {
         writeSocketError("NetworkManager::close(): Error! close() returned:");
     }
     sendEvent(*this, CLOSE, sock_index, 0);
     // Receivers of the event may have closed other connections, so look this one up again.
-    connections.remove(p_connection);
+    p_connections->remove(p_connection);
     return 0;
 }
 
@@ -357,7 +363,7 @@ int NetworkManager::send(int sock_index, const void* buffer, int bytes)
 
 bool NetworkManager::canSend(int sock_index) const
 {
-    if (!isConnected(sock_index) || connections.at(sock_index)->isDoomed())
+    if (!isConnected(sock_index) || p_connections->at(sock_index)->isDoomed())
     {
         LogManager::getInstance().writeLog(
             "NetworkManager::send(): Error! Sock index %d not connected.", sock_index);
@@ -369,7 +375,7 @@ bool NetworkManager::canSend(int sock_index) const
 // Hands the pieces to the connection's queue; 0, or -1 when the connection is to be closed.
 int NetworkManager::queue(int sock_index, const iovec* pieces, int count)
 {
-    Connection& connection = *connections.at(sock_index);
+    Connection& connection = *p_connections->at(sock_index);
     if (connection.queue(pieces, count) == -1)
     {
         writeSocketError("NetworkManager::send(): Error! send() returned:");
@@ -391,7 +397,7 @@ int NetworkManager::queue(int sock_index, const iovec* pieces, int count)
 
 int NetworkManager::getQueued(int sock_index) const
 {
-    return isConnected(sock_index) ? connections.at(sock_index)->getQueued() : -1;
+    return isConnected(sock_index) ? p_connections->at(sock_index)->getQueued() : -1;
 }
 
 int NetworkManager::receive(int sock_index, void* buffer, int bytes, bool peek)
@@ -405,7 +411,7 @@ int NetworkManager::receive(int sock_index, void* buffer, int bytes, bool peek)
     {
         return logFailure("NetworkManager::receive(): Error! No buffer for %d bytes.", bytes);
     }
-    Connection& connection = *connections.at(sock_index);
+    Connection& connection = *p_connections->at(sock_index);
     if (connection.fill(bytes) == -1)
     {
         writeSocketError("NetworkManager::receive(): Error! recv() returned:");
@@ -440,7 +446,7 @@ int NetworkManager::receiveMessage(int sock_index, std::string& payload)
         return logFailure("NetworkManager::receiveMessage(): Error! Sock index %d not connected.",
                           sock_index);
     }
-    Connection& connection = *connections.at(sock_index);
+    Connection& connection = *p_connections->at(sock_index);
     const int length = connection.fillMessage(settings.max_message_size);
     if (length == FILL_ERROR)
     {
@@ -462,13 +468,13 @@ int NetworkManager::receiveMessage(int sock_index, std::string& payload)
 
 bool NetworkManager::isConnected(int sock_index) const
 {
-    const Connection* p_connection = connections.at(sock_index);
+    const Connection* p_connection = p_connections->at(sock_index);
     return p_connection != nullptr && p_connection->getSocket() >= 0;
 }
 
 int NetworkManager::closeIfPeerGone(int sock_index)
 {
-    const Connection& connection = *connections.at(sock_index);
+    const Connection& connection = *p_connections->at(sock_index);
     if (!connection.isPeerClosed())
     {
         return 0;

@@ -2,8 +2,6 @@
 #ifndef VL_NETWORK_MANAGER_H
 #define VL_NETWORK_MANAGER_H
 
-#include "ConnectionList.h"
-#include "Listener.h"
 #include "Manager.h"
 #include "NetworkSettings.h"
 
@@ -11,8 +9,14 @@
 #include <string>
 #include <vector>
 
+struct iovec;
+
 namespace vl
 {
+
+class Connection;
+class ConnectionList;
+class Listener;
 
 inline const std::string DEFAULT_PORT = "9876";
 
@@ -105,6 +109,7 @@ public:
 
 private:
     NetworkManager();
+    ~NetworkManager() override;
     NetworkManager(const NetworkManager&) = delete;
     void operator=(const NetworkManager&) = delete;
 
@@ -115,9 +120,10 @@ private:
     int acceptWaiting(int& refused);
     void closeAll(const std::vector<const Connection*>& doomed);
 
-    Listener listener;          // a server's listening socket
-    ConnectionList connections; // open connections, known by index
-    NetworkSettings settings;   // the limits
+    // Held through pointers, so that their headers stay inside the engine.
+    std::unique_ptr<Listener> p_listener;          // a server's listening socket
+    std::unique_ptr<ConnectionList> p_connections; // open connections, known by index
+    NetworkSettings settings;                      // the limits
 };
 
 } // namespace vl
