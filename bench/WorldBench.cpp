@@ -4,6 +4,7 @@
 #include "Geometry.h"
 #include "Object.h"
 #include "ObjectListIterator.h"
+#include "SceneGraph.h"
 #include "WorldManager.h"
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include "Object.h"
 #include "ObjectListIterator.h"
 #include "ResourceManager.h"
+#include "SceneGraph.h"
 #include "WorldManager.h"
 
 #include <cctype>

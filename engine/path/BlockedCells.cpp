@@ -7,6 +7,7 @@
 #include "HardCellMapCache.h"
 #include "Object.h"
 #include "PathManager.h"
+#include "SceneGraph.h"
 #include "WorldManager.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 /// Hands out maps of hard cells, drawing one again only when the world or the box has changed.
 #include "HardCellMapCache.h"
 
+#include "SceneGraph.h"
 #include "WorldManager.h"
 
 #include <cstddef>

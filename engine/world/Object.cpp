@@ -8,6 +8,7 @@
 #include "ObjectReader.h"
 #include "ObjectWriter.h"
 #include "ResourceManager.h"
+#include "SceneGraph.h"
 #include "WorldManager.h"
 
 #include <algorithm>

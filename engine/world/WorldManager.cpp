@@ -11,6 +11,7 @@
 #include "LogManager.h"
 #include "Object.h"
 #include "ObjectListIterator.h"
+#include "SceneGraph.h"
 #include "ViewObject.h"
 
 #include <algorithm>
@@ -70,11 +71,14 @@ float followAxis(float centre, float p, float view_extent, float slack)
 } // namespace
 
 WorldManager::WorldManager()
-    : p_view_following(nullptr)
+    : p_scene_graph(std::make_unique<SceneGraph>())
+    , p_view_following(nullptr)
 {
     setType("WorldManager");
     claimOtherEventTypes();
 }
+
+WorldManager::~WorldManager() = default;
 
 WorldManager& WorldManager::getInstance()
 {
@@ -120,7 +124,7 @@ int WorldManager::startUp()
     setView(Box());
     view_slack = Vector();
     p_view_following = nullptr;
-    if (scene_graph.startUp() == -1)
+    if (p_scene_graph->startUp() == -1)
     {
         return logFailure("WorldManager::startUp(): Error! Unable to startup Scenegraph");
     }
@@ -138,7 +142,7 @@ void WorldManager::shutDown()
     {
         delete it.currentObject();
     }
-    scene_graph.shutDown();
+    p_scene_graph->shutDown();
     // The marked objects were among those just deleted.
     deletions.clear();
     p_view_following = nullptr;
@@ -154,7 +158,7 @@ int WorldManager::insertObject(Object* p_o)
                      p_o != nullptr ? p_o->getId() : 0);
         return logFailure(2, "                              because WorldManager not started.");
     }
-    return scene_graph.insertObject(p_o);
+    return p_scene_graph->insertObject(p_o);
 }
 
 int WorldManager::removeObject(Object* p_o)
@@ -164,31 +168,31 @@ int WorldManager::removeObject(Object* p_o)
         // The view must not keep following an object that is going away.
         p_view_following = nullptr;
     }
-    return scene_graph.removeObject(p_o);
+    return p_scene_graph->removeObject(p_o);
 }
 
 ObjectList WorldManager::getAllObjects(bool inactive) const
 {
     if (inactive)
     {
-        return scene_graph.activeObjects() + scene_graph.inactiveObjects();
+        return p_scene_graph->activeObjects() + p_scene_graph->inactiveObjects();
     }
-    return scene_graph.activeObjects();
+    return p_scene_graph->activeObjects();
 }
 
 ObjectList WorldManager::objectsOfType(std::string object_type) const
 {
-    return scene_graph.objectsOfType(object_type);
+    return p_scene_graph->objectsOfType(object_type);
 }
 
 ObjectList WorldManager::getCollisions(const Object* p_o, Vector where) const
 {
-    return scene_graph.getCollisions(p_o, where);
+    return p_scene_graph->getCollisions(p_o, where);
 }
 
 Object* WorldManager::firstHardCollision(const Object* p_o, Vector where) const
 {
-    return scene_graph.firstHardCollision(p_o, where);
+    return p_scene_graph->firstHardCollision(p_o, where);
 }
 
 int WorldManager::markForDelete(Object* p_o)
@@ -212,7 +216,7 @@ int WorldManager::markForDelete(Object* p_o)
 
 void WorldManager::update()
 {
-    const ObjectList movers = scene_graph.activeObjects();
+    const ObjectList movers = p_scene_graph->activeObjects();
     ObjectListIterator it(&movers);
     for (it.first(); !it.isDone(); it.next())
     {
@@ -244,7 +248,7 @@ void WorldManager::draw()
     const Box view = getView();
     for (int altitude = 0; altitude <= MAX_ALTITUDE; altitude++)
     {
-        const ObjectList layer = scene_graph.visibleObjects(altitude);
+        const ObjectList layer = p_scene_graph->visibleObjects(altitude);
         ObjectListIterator it(&layer);
         for (it.first(); !it.isDone(); it.next())
         {
@@ -366,7 +370,7 @@ void WorldManager::followView(Vector followed_position)
 void WorldManager::setBoundary(Box new_boundary)
 {
     boundary = new_boundary;
-    scene_graph.setArea(boundary);
+    p_scene_graph->setArea(boundary);
 }
 
 Box WorldManager::getBoundary() const
@@ -436,7 +440,7 @@ Object* WorldManager::getViewFollowing() const
 
 SceneGraph& WorldManager::getSceneGraph()
 {
-    return scene_graph;
+    return *p_scene_graph;
 }
 
 } // namespace vl

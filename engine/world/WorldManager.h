@@ -5,11 +5,14 @@
 #include "Box.h"
 #include "Manager.h"
 #include "ObjectList.h"
-#include "SceneGraph.h"
 #include "Vector.h"
+
+#include <memory>
 
 namespace vl
 {
+
+class SceneGraph;
 
 class WorldManager : public Manager
 {
@@ -84,6 +87,7 @@ public:
 
 private:
     WorldManager();
+    ~WorldManager() override;
     WorldManager(const WorldManager&) = delete;
     void operator=(const WorldManager&) = delete;
 
@@ -94,10 +98,10 @@ private:
     bool sendCollisions(Object* p_o, const ObjectList& collisions, Vector where) const;
     void followView(Vector followed_position);
 
-    SceneGraph scene_graph;
-    ObjectList deletions;     // marked for deletion during this frame
-    Object* p_view_following; // not owned; the view keeps it in its slack window
-    Box boundary;             // the world's extent
+    std::unique_ptr<SceneGraph> p_scene_graph; // a pointer, so its header stays inside the engine
+    ObjectList deletions;                      // marked for deletion during this frame
+    Object* p_view_following;                  // not owned; the view keeps it in its slack window
+    Box boundary;                              // the world's extent
     Vector view_slack;
 };
 

@@ -2,6 +2,7 @@
 #include "AttributeReader.h"
 #include "Match.h"
 #include "ResourceManager.h"
+#include "SceneGraph.h"
 #include "WorldTestSupport.h"
 
 #include <gtest/gtest.h>

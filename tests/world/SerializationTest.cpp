@@ -5,6 +5,7 @@
 #include "InputManager.h"
 #include "LogManager.h"
 #include "ResourceManager.h"
+#include "SceneGraph.h"
 #include "WorldTestSupport.h"
 
 #include <gtest/gtest.h>
