@@ -3,6 +3,7 @@
 
 #include "Clock.h"
 #include "EventPath.h"
+#include "HardCellMapCache.h"
 #include "LogManager.h"
 #include "LoopState.h"
 #include "Object.h"
@@ -25,7 +26,7 @@ const std::size_t MAX_SPARE_GRAPHS = 4;
 
 PathManager::PathManager()
     : path_list()
-    , hard_cell_maps()
+    , p_hard_cell_maps(std::make_unique<HardCellMapCache>())
     , spare_graphs()
     , max_time(0)
 {
@@ -47,7 +48,7 @@ int PathManager::startUp()
         return warnAlreadyStarted();
     }
     path_list.clear();
-    hard_cell_maps.clear();
+    p_hard_cell_maps->clear();
     spare_graphs.clear();
     max_time = LoopState::getInstance().frame_time / 10;
     Manager::startUp();
@@ -58,7 +59,7 @@ int PathManager::startUp()
 void PathManager::shutDown()
 {
     Manager::shutDown();
-    hard_cell_maps.clear();
+    p_hard_cell_maps->clear();
     spare_graphs.clear();
     LogManager::getInstance().writeLog(5, "PathManager::shutDown(): successfully stopped.");
 }
@@ -133,7 +134,7 @@ int PathManager::findPath(Object* p_obj, Vector goal, Object* p_target)
 
 HardCellMapCache& PathManager::getHardCellMaps()
 {
-    return hard_cell_maps;
+    return *p_hard_cell_maps;
 }
 
 std::unique_ptr<SearchGraph> PathManager::takeGraph()

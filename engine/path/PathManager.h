@@ -2,7 +2,6 @@
 #ifndef VL_PATH_MANAGER_H
 #define VL_PATH_MANAGER_H
 
-#include "HardCellMapCache.h"
 #include "Manager.h"
 #include "Vector.h"
 
@@ -12,6 +11,7 @@
 namespace vl
 {
 
+class HardCellMapCache;
 class Object;
 class PathFind;
 struct SearchGraph;
@@ -59,8 +59,8 @@ private:
 
     void checkTargets() const;
 
-    std::vector<PathFind*> path_list; // worked on in order; not owned
-    HardCellMapCache hard_cell_maps;  // shared by the searches
+    std::vector<PathFind*> path_list;                   // worked on in order; not owned
+    std::unique_ptr<HardCellMapCache> p_hard_cell_maps; // shared by the searches
     std::vector<std::unique_ptr<SearchGraph>> spare_graphs;
     int max_time; // least milliseconds a cycle may spend
 };
