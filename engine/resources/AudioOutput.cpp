@@ -49,17 +49,12 @@ bool hasSoundServer()
 
 } // namespace
 
-AudioOutput::AudioOutput()
-{
-    chooseOnce();
-}
-
 bool AudioOutput::hasSoundDevice()
 {
     return hasSoundServer() || hasAlsaPlayback() || exists("/dev/dsp");
 }
 
-void AudioOutput::chooseOnce()
+bool AudioOutput::chooseOnce()
 {
     static const bool chosen = []
     {
@@ -70,7 +65,7 @@ void AudioOutput::chooseOnce()
         }
         return true;
     }();
-    (void)chosen;
+    return chosen;
 }
 
 } // namespace vl

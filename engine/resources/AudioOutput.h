@@ -5,22 +5,19 @@
 namespace vl
 {
 
-/// Base of every class that holds SFML audio objects: base classes are built before members,
-/// so the choice is made before the first SFML audio object opens the device.
+/// Every class that holds SFML audio objects calls chooseOnce() from its first member's
+/// initialiser: members are built in order, so the choice is made before they open the device.
 class AudioOutput
 {
-protected:
-    /// Chooses the audio output (once per process) before the derived class's sounds open.
-    AudioOutput();
-
 public:
     /// Whether this machine offers a place to play sound: a sound server or a playback device.
     static bool hasSoundDevice();
 
     /// Without a sound device, and unless the user chose an OpenAL driver, selects OpenAL
     /// Soft's null output, so that sounds load and play silently with their real states
-    /// instead of flooding standard error. Runs once per process.
-    static void chooseOnce();
+    /// instead of flooding standard error. Runs once per process; returns true, so that a
+    /// class can make the call its first member.
+    static bool chooseOnce();
 };
 
 } // namespace vl

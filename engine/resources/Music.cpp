@@ -1,13 +1,15 @@
 /// Streamed music over SFML's music.
 #include "Music.h"
 
+#include "AudioOutput.h"
 #include "LogManager.h"
 
 namespace vl
 {
 
 Music::Music()
-    : label("[Undefined]")
+    : audio_chosen(AudioOutput::chooseOnce())
+    , label("[Undefined]")
 {
 }
 

@@ -2,8 +2,6 @@
 #ifndef VL_MUSIC_H
 #define VL_MUSIC_H
 
-#include "AudioOutput.h"
-
 #include <SFML/Audio.hpp>
 
 #include <string>
@@ -11,7 +9,7 @@
 namespace vl
 {
 
-class Music : private AudioOutput
+class Music
 {
 public:
     /// Labelled "[Undefined]" and with no file until loadMusic.
@@ -39,6 +37,8 @@ public:
     bool getLoop() const;
 
 private:
+    // Made first: the audio output is chosen before the SFML objects below open the device.
+    bool audio_chosen;
     sf::Music music;   // the stream
     std::string label; // "[Undefined]" until the resource manager names it
 };

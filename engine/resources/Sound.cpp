@@ -1,6 +1,7 @@
 /// Sound effects over SFML's sound and sound buffer.
 #include "Sound.h"
 
+#include "AudioOutput.h"
 #include "LogManager.h"
 
 #include <cstdint>
@@ -76,7 +77,8 @@ int checkDeclaredSize(const std::string& filename)
 } // namespace
 
 Sound::Sound()
-    : label("[Undefined]")
+    : audio_chosen(AudioOutput::chooseOnce())
+    , label("[Undefined]")
 {
 }
 

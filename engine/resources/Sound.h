@@ -2,8 +2,6 @@
 #ifndef VL_SOUND_H
 #define VL_SOUND_H
 
-#include "AudioOutput.h"
-
 #include <SFML/Audio.hpp>
 
 #include <string>
@@ -11,7 +9,7 @@
 namespace vl
 {
 
-class Sound : private AudioOutput
+class Sound
 {
 public:
     /// Labelled "[Undefined]" and silent until loadSound.
@@ -42,6 +40,8 @@ public:
     bool getLoop() const;
 
 private:
+    // Made first: the audio output is chosen before the SFML objects below open the device.
+    bool audio_chosen;
     sf::Sound sound;              // the playing voice
     sf::SoundBuffer sound_buffer; // the samples
     std::string label;            // "[Undefined]" until the resource manager names it
