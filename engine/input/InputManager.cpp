@@ -4,10 +4,13 @@
 #include "Config.h"
 #include "DisplayManager.h"
 #include "EventMouse.h"
+#include "InputRecorder.h"
+#include "InputReplayer.h"
 #include "KeyTable.h"
 #include "LogManager.h"
 #include "LoopState.h"
 #include "Renderer.h"
+#include "TerminalInput.h"
 #include "TerminalScreen.h"
 
 #include <algorithm>
@@ -63,11 +66,16 @@ void logWindowClosed()
 } // namespace
 
 InputManager::InputManager()
+    : p_recorder(std::make_unique<InputRecorder>())
+    , p_replayer(std::make_unique<InputReplayer>())
+    , p_terminal(std::make_unique<TerminalInput>())
 {
     setType("InputManager");
     claimEventType(KEYBOARD_EVENT);
     claimEventType(MOUSE_EVENT);
 }
+
+InputManager::~InputManager() = default;
 
 InputManager& InputManager::getInstance()
 {
@@ -98,7 +106,7 @@ int InputManager::startUp()
         Renderer* p_renderer = display.getRenderer();
         if (display.getTerminal() != nullptr)
         {
-            terminal.open(STDIN_FILENO);
+            p_terminal->open(STDIN_FILENO);
         }
         else if (p_renderer == nullptr)
         {
@@ -136,7 +144,7 @@ int InputManager::openRecordedInput()
     }
     if (!replay_file.empty())
     {
-        if (replayer.open(replay_file) != 0)
+        if (p_replayer->open(replay_file) != 0)
         {
             return -1;
         }
@@ -144,9 +152,9 @@ int InputManager::openRecordedInput()
     }
     if (!record_file.empty())
     {
-        if (recorder.open(record_file) != 0)
+        if (p_recorder->open(record_file) != 0)
         {
-            replayer.close();
+            p_replayer->close();
             return -1;
         }
         log.writeLog(1, "InputManager::startUp(): recording input to '%s'.", record_file.c_str());
@@ -156,14 +164,14 @@ int InputManager::openRecordedInput()
 
 void InputManager::shutDown()
 {
-    if (DisplayManager::getInstance().hasWindow() && !terminal.isOpen())
+    if (DisplayManager::getInstance().hasWindow() && !p_terminal->isOpen())
     {
         DisplayManager::getInstance().getRenderer()->setKeyRepeat(true);
         LogManager::getInstance().writeLog(2, "InputManager::shutDown(): Keyboard repeat enabled.");
     }
-    recorder.close();
-    replayer.close();
-    terminal.close();
+    p_recorder->close();
+    p_replayer->close();
+    p_terminal->close();
     Manager::shutDown();
     LogManager::getInstance().writeLog(5, "InputManager::shutDown(): successfully stopped.");
 }
@@ -175,7 +183,7 @@ bool InputManager::isValid(std::string event_type) const
 
 void InputManager::getInput()
 {
-    if (replayer.isOpen())
+    if (p_replayer->isOpen())
     {
         replayFrame();
         return;
@@ -184,7 +192,7 @@ void InputManager::getInput()
     {
         return;
     }
-    if (terminal.isOpen())
+    if (p_terminal->isOpen())
     {
         readTerminal();
         return;
@@ -322,7 +330,8 @@ void InputManager::replayFrame()
 {
     // The window and the terminal are still drained, so closing the window or Ctrl-C still ends
     // the game, and keys typed meanwhile do not reach the shell afterwards.
-    if (terminal.isOpen() && !terminal.readFrame(nowMilliseconds(), 0, 0, [](const Event&) {}))
+    if (p_terminal->isOpen() &&
+        !p_terminal->readFrame(nowMilliseconds(), 0, 0, [](const Event&) {}))
     {
         endGame();
         return;
@@ -341,22 +350,22 @@ void InputManager::replayFrame()
     const LogManager& log = LogManager::getInstance();
     const int frame = LoopState::getInstance().step_count;
     InputRecord record;
-    while (replayer.next(frame, record))
+    while (p_replayer->next(frame, record))
     {
         if (record.getKind() == InputRecord::QUIT)
         {
             log.writeLog(1, "InputManager::getInput(): '%s' ends the game at frame %d.",
-                         replayer.getFileName().c_str(), frame);
-            replayer.close();
+                         p_replayer->getFileName().c_str(), frame);
+            p_replayer->close();
             endGame();
             return;
         }
         deliver(*record.getEvent());
     }
-    if (!replayer.isOpen())
+    if (!p_replayer->isOpen())
     {
         log.writeLog(1, "InputManager::getInput(): end of '%s'; live input from the next frame.",
-                     replayer.getFileName().c_str());
+                     p_replayer->getFileName().c_str());
     }
 }
 
@@ -365,8 +374,8 @@ void InputManager::readTerminal()
     const TerminalScreen* p_screen = DisplayManager::getInstance().getTerminal();
     const int offset_x = p_screen != nullptr ? p_screen->getOffsetX() : 0;
     const int offset_y = p_screen != nullptr ? p_screen->getOffsetY() : 0;
-    if (!terminal.readFrame(nowMilliseconds(), offset_x, offset_y,
-                            [this](const Event& input_event) { deliver(input_event); }))
+    if (!p_terminal->readFrame(nowMilliseconds(), offset_x, offset_y,
+                               [this](const Event& input_event) { deliver(input_event); }))
     {
         endGame();
     }
@@ -374,18 +383,18 @@ void InputManager::readTerminal()
 
 void InputManager::deliver(const Event& input_event)
 {
-    if (recorder.isOpen())
+    if (p_recorder->isOpen())
     {
-        recorder.write(InputRecord(LoopState::getInstance().step_count, input_event));
+        p_recorder->write(InputRecord(LoopState::getInstance().step_count, input_event));
     }
     onEvent(&input_event);
 }
 
 void InputManager::endGame()
 {
-    if (recorder.isOpen())
+    if (p_recorder->isOpen())
     {
-        recorder.write(InputRecord::quit(LoopState::getInstance().step_count));
+        p_recorder->write(InputRecord::quit(LoopState::getInstance().step_count));
     }
     LoopState::getInstance().game_over = true;
 }

@@ -14,19 +14,20 @@
 #define VL_INPUT_MANAGER_H
 
 #include "EventKeyboard.h"
-#include "InputRecorder.h"
-#include "InputReplayer.h"
 #include "Manager.h"
-#include "TerminalInput.h"
 #include "Vector.h"
 #include "WindowEvent.h"
 
 #include <bitset>
+#include <memory>
 
 namespace vl
 {
 
+class InputRecorder;
+class InputReplayer;
 class Renderer;
+class TerminalInput;
 
 class InputManager : public Manager
 {
@@ -52,6 +53,7 @@ public:
 
 private:
     InputManager();
+    ~InputManager() override;
     InputManager(const InputManager&) = delete;
     void operator=(const InputManager&) = delete;
 
@@ -73,12 +75,13 @@ private:
     /// Sets game over, recording it as the end of the input.
     void endGame();
 
-    InputRecorder recorder;
-    InputReplayer replayer;
-    TerminalInput terminal;
-    std::bitset<128> held_keys;  // by SFML key code (there are fewer than 128)
-    std::bitset<3> held_buttons; // LEFT, RIGHT, MIDDLE
-    Vector pointer;              // the pointer's last reported place, in window pixels
+    // Held through pointers, so that their headers stay inside the engine.
+    std::unique_ptr<InputRecorder> p_recorder; // with input_record
+    std::unique_ptr<InputReplayer> p_replayer; // with input_replay
+    std::unique_ptr<TerminalInput> p_terminal; // with display:terminal
+    std::bitset<128> held_keys;                // by SFML key code (there are fewer than 128)
+    std::bitset<3> held_buttons;               // LEFT, RIGHT, MIDDLE
+    Vector pointer; // the pointer's last reported place, in window pixels
 };
 
 } // namespace vl
