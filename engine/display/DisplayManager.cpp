@@ -4,6 +4,7 @@
 #include "Config.h"
 #include "HeadlessRenderer.h"
 #include "LogManager.h"
+#include "Screenshots.h"
 #include "SfmlRenderer.h"
 #include "TerminalRenderer.h"
 
@@ -59,9 +60,12 @@ DisplayManager::DisplayManager()
     , character_size(0)
     , capturing(false)
     , has_focus(false)
+    , p_screenshots(std::make_unique<Screenshots>())
 {
     setType("DisplayManager");
 }
+
+DisplayManager::~DisplayManager() = default;
 
 DisplayManager& DisplayManager::getInstance()
 {
@@ -164,7 +168,7 @@ void DisplayManager::startCapture(bool forced)
 
 void DisplayManager::shutDown()
 {
-    screenshots.drop();
+    p_screenshots->drop();
     if (p_renderer != nullptr)
     {
         p_renderer->close();
@@ -236,7 +240,7 @@ int DisplayManager::swapBuffers()
         terminalFocus(focus_x, focus_y);
         p_terminal->setFocus(focus_x, focus_y);
     }
-    screenshots.save(*p_renderer);
+    p_screenshots->save(*p_renderer);
     const int shown = p_renderer->present();
     return capturing ? 0 : shown;
 }
@@ -247,7 +251,7 @@ int DisplayManager::saveScreenshot(const std::string& file_name)
     {
         return logFailure("DisplayManager::saveScreenshot(): Error! The display is not started.");
     }
-    return screenshots.add(file_name, *p_renderer);
+    return p_screenshots->add(file_name, *p_renderer);
 }
 
 int DisplayManager::getHorizontal() const

@@ -24,7 +24,6 @@
 #include "Color.h"
 #include "Manager.h"
 #include "Renderer.h"
-#include "Screenshots.h"
 #include "Vector.h"
 
 #include <memory>
@@ -32,6 +31,7 @@
 namespace vl
 {
 
+class Screenshots;
 class TerminalScreen;
 
 // Window sizes beyond these are refused at start-up as configuration mistakes.
@@ -119,6 +119,7 @@ public:
 
 private:
     DisplayManager();
+    ~DisplayManager() override;
     DisplayManager(const DisplayManager&) = delete;
     void operator=(const DisplayManager&) = delete;
 
@@ -144,7 +145,7 @@ private:
     // Mutable because drawing is const for callers, as on the window.
     mutable CellGrid drawing_grid;
     CellGrid shown_grid;
-    Screenshots screenshots; // asked for this frame
+    std::unique_ptr<Screenshots> p_screenshots; // asked for this frame (header kept inside)
 };
 
 /// Pixels per cell, horizontally and vertically; 0 before start-up.
