@@ -5,7 +5,8 @@ include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 # vl_public_headers(out): the engine headers Vellumar.h includes, directly or through others.
-# The rest (readers, tables, sockets, the terminal guard...) stay inside the engine.
+# The rest (readers, tables, sockets, the terminal guard...) stay inside the engine. The list
+# is made again whenever one of these headers changes, since a changed include changes it.
 function(vl_public_headers out)
     file(GLOB_RECURSE all_headers ${PROJECT_SOURCE_DIR}/engine/*.h)
     foreach(header ${all_headers})
@@ -20,6 +21,7 @@ function(vl_public_headers out)
             continue()
         endif()
         list(APPEND found ${name})
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header_path_${name}})
         file(STRINGS ${header_path_${name}} includes REGEX "^#include \"")
         foreach(line ${includes})
             string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" included "${line}")
