@@ -46,32 +46,32 @@ bool toWindowEvent(const sf::Event& event, WindowEvent& out)
     switch (event.type)
     {
     case sf::Event::Closed:
-        out.type = WindowEvent::CLOSED;
+        out.type = WindowEvent::Type::CLOSED;
         return true;
     case sf::Event::KeyPressed:
     case sf::Event::KeyReleased:
-        out.type = event.type == sf::Event::KeyPressed ? WindowEvent::KEY_PRESSED
-                                                       : WindowEvent::KEY_RELEASED;
+        out.type = event.type == sf::Event::KeyPressed ? WindowEvent::Type::KEY_PRESSED
+                                                       : WindowEvent::Type::KEY_RELEASED;
         out.key = event.key.code;
         return true;
     case sf::Event::MouseMoved:
-        out.type = WindowEvent::MOUSE_MOVED;
+        out.type = WindowEvent::Type::MOUSE_MOVED;
         out.x = event.mouseMove.x;
         out.y = event.mouseMove.y;
         return true;
     case sf::Event::MouseButtonPressed:
     case sf::Event::MouseButtonReleased:
-        out.type = event.type == sf::Event::MouseButtonPressed ? WindowEvent::BUTTON_PRESSED
-                                                               : WindowEvent::BUTTON_RELEASED;
+        out.type = event.type == sf::Event::MouseButtonPressed ? WindowEvent::Type::BUTTON_PRESSED
+                                                               : WindowEvent::Type::BUTTON_RELEASED;
         out.button = event.mouseButton.button;
         out.x = event.mouseButton.x;
         out.y = event.mouseButton.y;
         return true;
     case sf::Event::LostFocus:
-        out.type = WindowEvent::FOCUS_LOST;
+        out.type = WindowEvent::Type::FOCUS_LOST;
         return true;
     case sf::Event::GainedFocus:
-        out.type = WindowEvent::FOCUS_GAINED;
+        out.type = WindowEvent::Type::FOCUS_GAINED;
         return true;
     default:
         return false;

@@ -7,7 +7,7 @@ namespace vl
 
 struct WindowEvent
 {
-    enum Type
+    enum class Type
     {
         CLOSED, // the player asked to close the window
         KEY_PRESSED,
@@ -19,7 +19,7 @@ struct WindowEvent
         FOCUS_GAINED,
     };
 
-    Type type = CLOSED;
+    Type type = Type::CLOSED;
     // Keys: the key's code in SFML's numbering (sf::Keyboard::Key, -1 unknown), which every
     // renderer uses; the input manager turns it into the engine's Key.
     int key = -1;

@@ -219,15 +219,15 @@ bool InputManager::readQueue(Renderer& renderer)
     {
         switch (window_event.type)
         {
-        case WindowEvent::CLOSED:
+        case WindowEvent::Type::CLOSED:
             logWindowClosed();
             endGame();
             return false;
-        case WindowEvent::KEY_PRESSED:
-        case WindowEvent::KEY_RELEASED:
+        case WindowEvent::Type::KEY_PRESSED:
+        case WindowEvent::Type::KEY_RELEASED:
             deliverKey(window_event);
             break;
-        case WindowEvent::MOUSE_MOVED:
+        case WindowEvent::Type::MOUSE_MOVED:
         {
             pointer = toPixels(window_event);
             EventMouse mouse;
@@ -236,14 +236,14 @@ bool InputManager::readQueue(Renderer& renderer)
             deliver(mouse);
             break;
         }
-        case WindowEvent::BUTTON_PRESSED:
-        case WindowEvent::BUTTON_RELEASED:
+        case WindowEvent::Type::BUTTON_PRESSED:
+        case WindowEvent::Type::BUTTON_RELEASED:
             deliverButton(window_event);
             break;
-        case WindowEvent::FOCUS_LOST:
+        case WindowEvent::Type::FOCUS_LOST:
             releaseAll();
             break;
-        case WindowEvent::FOCUS_GAINED:
+        case WindowEvent::Type::FOCUS_GAINED:
             break; // keys already down stay unheld until pressed again
         }
     }
@@ -252,7 +252,7 @@ bool InputManager::readQueue(Renderer& renderer)
 
 void InputManager::deliverKey(const WindowEvent& window_event)
 {
-    const bool pressed = window_event.type == WindowEvent::KEY_PRESSED;
+    const bool pressed = window_event.type == WindowEvent::Type::KEY_PRESSED;
     if (window_event.key >= 0 && window_event.key < static_cast<int>(held_keys.size()) &&
         isScanned(window_event.key))
     {
@@ -267,7 +267,7 @@ void InputManager::deliverButton(const WindowEvent& window_event)
 {
     pointer = toPixels(window_event);
     const MouseButton button = toMouseButton(window_event.button);
-    const bool pressed = window_event.type == WindowEvent::BUTTON_PRESSED;
+    const bool pressed = window_event.type == WindowEvent::Type::BUTTON_PRESSED;
     if (button != UNDEFINED_MOUSE_BUTTON)
     {
         held_buttons[button] = pressed;
@@ -340,7 +340,7 @@ void InputManager::replayFrame()
     WindowEvent window_event;
     while (p_renderer != nullptr && p_renderer->pollEvent(window_event))
     {
-        if (window_event.type == WindowEvent::CLOSED)
+        if (window_event.type == WindowEvent::Type::CLOSED)
         {
             logWindowClosed();
             endGame();

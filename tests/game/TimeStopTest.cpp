@@ -150,7 +150,7 @@ TEST_F(TimeStopTest, FrozenPiecesStopAnimatingUntilTimeRunsAgain)
     vl::ObjectListIterator(&heroes).currentObject()->setPosition(Vector(5, 4)); // on a switch
     frame();
     // Turret at (10, 12), flag at (40, 19), the switch at (5, 4): a cell of each that changes.
-    const auto looks = [this]()
+    const auto looks = []()
     {
         const std::vector<std::string> rows = screen();
         return std::string{rows[12][10], rows[18][40], rows[4][4]};

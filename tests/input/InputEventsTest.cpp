@@ -45,8 +45,10 @@ WindowEvent plain(WindowEvent::Type type)
 
 // SFML key codes.
 const int A = 0, D = 3, UP = 73, F11 = 95, HYPHEN = 56, UNKNOWN = -1;
-const WindowEvent::Type PRESS = WindowEvent::KEY_PRESSED, RELEASE = WindowEvent::KEY_RELEASED;
-const WindowEvent::Type DOWN = WindowEvent::BUTTON_PRESSED, UP_B = WindowEvent::BUTTON_RELEASED;
+const WindowEvent::Type PRESS = WindowEvent::Type::KEY_PRESSED,
+                        RELEASE = WindowEvent::Type::KEY_RELEASED;
+const WindowEvent::Type DOWN = WindowEvent::Type::BUTTON_PRESSED,
+                        UP_B = WindowEvent::Type::BUTTON_RELEASED;
 
 struct Case
 {
@@ -78,7 +80,7 @@ const Case CASES[] = {
      {"0: keyboard action 1 key 39"}},
     {"held buttons come left then right, where the pointer last was",
      {{button(DOWN, 1, 128, 64), button(DOWN, 0, 64, 64)},
-      {button(WindowEvent::MOUSE_MOVED, 0, 128, 128)},
+      {button(WindowEvent::Type::MOUSE_MOVED, 0, 128, 128)},
       {button(UP_B, 0, 128, 128)},
       {button(UP_B, 1, 128, 128)}},
      {"0: mouse action 0 button 1 at (10,2)", "0: mouse action 0 button 0 at (5,2)",
@@ -90,14 +92,14 @@ const Case CASES[] = {
      {"0: mouse action 0 button -1 at (5,2)"}},
     {"losing the focus releases every held key and button, and regaining it holds nothing",
      {{key(PRESS, D), button(DOWN, 0, 64, 64)},
-      {plain(WindowEvent::FOCUS_LOST)},
-      {plain(WindowEvent::FOCUS_GAINED)},
+      {plain(WindowEvent::Type::FOCUS_LOST)},
+      {plain(WindowEvent::Type::FOCUS_GAINED)},
       {key(PRESS, D)}},
      {"0: keyboard action 0 key 39", "0: mouse action 0 button 0 at (5,2)",
       "0: mouse action 1 button 0 at (5,2)", "0: keyboard action 2 key 39",
       "3: keyboard action 0 key 39", "3: keyboard action 2 key 39"}},
     {"closing the window ends the frame before its held keys",
-     {{key(PRESS, D)}, {plain(WindowEvent::CLOSED), key(PRESS, A)}},
+     {{key(PRESS, D)}, {plain(WindowEvent::Type::CLOSED), key(PRESS, A)}},
      {"0: keyboard action 0 key 39", "0: keyboard action 2 key 39"}},
 };
 
@@ -144,7 +146,7 @@ TEST_F(InputEventsTest, HeldStateFollowsPressesReleasesAndFocus)
 
 TEST_F(InputEventsTest, ClosingSetsGameOver)
 {
-    run({{plain(WindowEvent::CLOSED)}});
+    run({{plain(WindowEvent::Type::CLOSED)}});
     EXPECT_TRUE(vl::GameManager::getInstance().getGameOver());
 }
 
