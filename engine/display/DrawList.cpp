@@ -130,7 +130,9 @@ bool DrawList::sameAs(std::size_t at, const DrawList& other, std::size_t other_a
     {
         return samePolygon(getPolygon(mine), other.getPolygon(theirs));
     }
-    // Bit for bit: the same vertices draw the same pixels.
+    // Bit for bit: the same vertices draw the same pixels. A vertex is floats and bytes without
+    // padding, so its bits are its value.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     return std::memcmp(getQuad(mine), other.getQuad(theirs), sizeof(Quad)) == 0;
 }
 
@@ -148,7 +150,7 @@ bool DrawList::changedSince(const DrawList& before,
     std::size_t at_before = 0;
     std::size_t changed_items = 0;
     changed.clear();
-    const auto markChanged = [&](std::size_t items_now, std::size_t items_before)
+    const auto mark_changed = [&](std::size_t items_now, std::size_t items_before)
     {
         for (std::size_t i = 0; i < items_now; i++)
         {
@@ -164,7 +166,7 @@ bool DrawList::changedSince(const DrawList& before,
     {
         if (at == count || at_before == count_before)
         {
-            markChanged(count - at, count_before - at_before);
+            mark_changed(count - at, count_before - at_before);
             break;
         }
         if (sameAs(at, before, at_before))
@@ -197,7 +199,7 @@ bool DrawList::changedSince(const DrawList& before,
                 break;
             }
         }
-        markChanged(now, then);
+        mark_changed(now, then);
     }
     if (changed_items > max_items)
     {
