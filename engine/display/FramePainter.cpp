@@ -113,6 +113,12 @@ bool FramePainter::paintChanged(const DrawList& list, const sf::Texture& texture
     {
         return false;
     }
+    // The scissor needs the window's context; without it the frame is drawn whole, before any
+    // block is cleared.
+    if (!p_window->setActive(true))
+    {
+        return false;
+    }
     // The blocks are cleared by drawing them in the background colour over what is there (a
     // scissored clear costs the graphics driver far more); their edges lie on pixel edges, so
     // each covers exactly its pixels, and they do not overlap.
@@ -122,10 +128,6 @@ bool FramePainter::paintChanged(const DrawList& list, const sf::Texture& texture
                      background);
     }
     drawBatch(p_window->getView(), sf::RenderStates(sf::BlendNone));
-    if (!p_window->setActive(true))
-    {
-        return true;
-    }
     // Inside the scissor box (counted from the window's bottom edge) every pixel comes out as
     // drawing the frame whole gives; none outside it is touched.
     glEnable(GL_SCISSOR_TEST);
