@@ -129,9 +129,11 @@ void Connection::takeMessage(int length, std::string& payload)
 namespace
 {
 
-// Written pieces kept for later ones, at most: as many as flush writes at once, and no more
-// room than a queue holds by default.
-const std::size_t MAX_SPARE_PIECES = 64;
+// Queued pieces one write sends at most.
+const std::size_t MAX_PIECES_PER_WRITE = 64;
+// Written pieces kept for later ones, at most: as many as one write sends, and no more room
+// than a queue holds by default.
+const std::size_t MAX_SPARE_PIECES = MAX_PIECES_PER_WRITE;
 const std::size_t MAX_SPARE_ROOM = 4 << 20;
 
 std::size_t totalBytes(const iovec* pieces, int count)
@@ -194,11 +196,10 @@ void Connection::keep(const iovec* pieces, int count, std::size_t skip, std::siz
 int Connection::flush()
 {
     // Queued pieces go out together, as many as one call takes.
-    const std::size_t most = 64;
     while (!outgoing.empty())
     {
-        iovec pieces[most];
-        const int count = static_cast<int>(std::min(most, outgoing.size()));
+        iovec pieces[MAX_PIECES_PER_WRITE];
+        const int count = static_cast<int>(std::min(MAX_PIECES_PER_WRITE, outgoing.size()));
         for (int i = 0; i < count; i++)
         {
             std::string& piece = outgoing[static_cast<std::size_t>(i)];
