@@ -1,11 +1,11 @@
 // Frame pacing of the game loop: runs 300 headless frames at 33 ms and prints how long each
 // frame really lasted (mean, standard deviation, share of frames more than 1 ms off) and the
 // loop's processor time per frame. Beside it, in the same run: the engine's wait alone
-// (platform::sleepUntil to each deadline, nothing else: its processor time is the cost of the
-// final wait on the clock), and the reference, a plain loop that sleeps to each absolute
-// deadline (clock_nanosleep, default timer slack) as the engine did before. All three again
-// while two processes keep both cores busy. On a shared machine compare the rows of one group,
-// and note the load average.
+// (platform::sleepUntil to each deadline at the loop's priority, nothing else: its processor
+// time is the cost of the final wait on the clock), and the reference, a plain loop that sleeps
+// to each absolute deadline (clock_nanosleep, default timer slack, ordinary priority) as the
+// engine did before. All three again while two processes keep both cores busy. On a shared
+// machine compare the rows of one group, and note the load average.
 #include "Platform.h"
 #include "Vellumar.h"
 
@@ -109,10 +109,11 @@ void runPlainSleep(Pacing& pacing)
     pacing.cpu_seconds = threadSeconds() - before;
 }
 
-// The engine's wait to each deadline, nothing else.
+// The engine's wait to each deadline at the priority the engine's loop waits at, nothing else.
 void runEngineWait(Pacing& pacing)
 {
     vl::platform::beginTimerResolution();
+    const bool raised = vl::platform::raiseWakeUpPriority() == 0;
     const double before = threadSeconds();
     std::int64_t deadline = vl::platform::monotonicTime();
     for (int frame = 0; frame <= FRAMES; frame++)
@@ -122,6 +123,10 @@ void runEngineWait(Pacing& pacing)
         vl::platform::sleepUntil(deadline);
     }
     pacing.cpu_seconds = threadSeconds() - before;
+    if (raised)
+    {
+        vl::platform::lowerWakeUpPriority();
+    }
     vl::platform::endTimerResolution();
 }
 
@@ -228,7 +233,10 @@ int main()
         << "headless:true,\nframe_time:" << FRAME_TIME_MS << ",\n";
     setenv("VELLUMAR_CONFIG", (dir + "/vl-config.txt").c_str(), 1);
     setenv("VELLUMAR_LOG", (dir + "/bench.log").c_str(), 1);
-    std::printf("%d headless frames at frame_time %d ms\n", FRAMES, FRAME_TIME_MS);
+    std::printf("%d headless frames at frame_time %d ms; the engine waits at %s priority\n",
+                FRAMES, FRAME_TIME_MS,
+                vl::platform::raiseWakeUpPriority() == 0 ? "real-time" : "ordinary");
+    vl::platform::lowerWakeUpPriority();
     std::fflush(stdout); // else the busy children's copies of the buffer are printed again
     bool started = measureGroup("as the machine is");
     if (started)

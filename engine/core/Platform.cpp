@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -49,6 +50,20 @@ int beginTimerResolution()
 int endTimerResolution()
 {
     return prctl(PR_SET_TIMERSLACK, 0UL, 0UL, 0UL, 0UL) == 0 ? 0 : -1; // back to the default
+}
+
+int raiseWakeUpPriority()
+{
+    // Under ordinary scheduling a thread that wakes up at its deadline may wait milliseconds
+    // for another program's time slice to end; a real-time thread runs at once.
+    const sched_param lowest{sched_get_priority_min(SCHED_FIFO)};
+    return sched_setscheduler(0, SCHED_FIFO | SCHED_RESET_ON_FORK, &lowest) == 0 ? 0 : -1;
+}
+
+int lowerWakeUpPriority()
+{
+    const sched_param ordinary{0};
+    return sched_setscheduler(0, SCHED_OTHER, &ordinary) == 0 ? 0 : -1;
 }
 
 std::int64_t monotonicTime()

@@ -20,6 +20,14 @@ int beginTimerResolution();
 /// Gives the precise timers back; 0 when accepted.
 int endTimerResolution();
 
+/// Lets the calling thread's wake-ups go ahead of ordinary programs' work: the lowest real-time
+/// priority, which threads it starts afterwards do not inherit. 0 when the system grants it (to
+/// root, or within the user's real-time priority limit), -1 otherwise.
+int raiseWakeUpPriority();
+
+/// Back to ordinary scheduling; 0 when accepted.
+int lowerWakeUpPriority();
+
 /// The monotonic clock in microseconds, without wrapping (for deadlines).
 std::int64_t monotonicTime();
 

@@ -5,6 +5,7 @@
 #include "Config.h"
 #include "DisplayManager.h"
 #include "EventStep.h"
+#include "FramePriority.h"
 #include "InputManager.h"
 #include "LogManager.h"
 #include "LoopState.h"
@@ -245,6 +246,7 @@ void GameManager::run()
     // late or early in one frame neither drifts the period nor shortens the next work.
     const std::int64_t period = static_cast<std::int64_t>(frame_time) * 1000;
     std::int64_t deadline = platform::monotonicTime() + period;
+    FramePriority priority;
 
     while (!game_over)
     {
@@ -266,11 +268,13 @@ void GameManager::run()
         const std::int64_t now = platform::monotonicTime();
         if (now < deadline)
         {
+            priority.keepingUp();
             platform::sleepUntil(deadline);
             deadline += period;
         }
         else
         {
+            priority.fallenBehind();
             // Only a frame whose own work took longer than frame_time is behind; a frame that
             // started late after a slow wake-up is not. Either way the next frame starts afresh.
             const int split = clock.split();

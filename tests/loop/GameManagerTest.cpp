@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <sched.h>
 #include <set>
 
 namespace
@@ -46,6 +47,7 @@ public:
         }
         const int step = static_cast<const vl::EventStep*>(p_event)->getStepCount();
         steps.push_back(step);
+        policies.push_back(sched_getscheduler(0) & ~SCHED_RESET_ON_FORK);
         if (slow_steps.count(step) > 0)
         {
             vl::platform::sleepMilliseconds(slow_ms);
@@ -58,6 +60,7 @@ public:
     }
 
     std::vector<int> steps;
+    std::vector<int> policies; // the loop thread's scheduling policy in each step
 
 private:
     int stop_after;
@@ -185,6 +188,39 @@ TEST_F(GameManagerTest, FrameTimeZeroNeverSleepsNorReports)
     // Sleeping even 1 ms per frame would take a second.
     EXPECT_LT(elapsed, std::chrono::milliseconds(1000));
     EXPECT_FALSE(logHas("Can't keep up!"));
+}
+
+TEST_F(GameManagerTest, WaitsAtRealTimePriorityOnlyWhileFramesKeepUp)
+{
+    const bool granted = vl::platform::raiseWakeUpPriority() == 0;
+    ASSERT_EQ(vl::platform::lowerWakeUpPriority(), 0);
+    writeConfig("headless:true,\nframe_time:20,\n");
+    vl::LogManager::getInstance().setLogLevel(5);
+    ASSERT_EQ(startEngine(), 0);
+    // Frames 3 and 6 work longer than a frame: the steps after them must find the loop back at
+    // ordinary priority; the frames between keep up and may wait raised.
+    auto* p_counter = new StepCounter(9, {3, 6}, 30);
+    vl::GameManager::getInstance().run();
+    const std::vector<int> policies = p_counter->policies;
+    EXPECT_EQ(sched_getscheduler(0), SCHED_OTHER) << "after the loop";
+    vl::GameManager::getInstance().shutDown();
+
+    ASSERT_EQ(policies.size(), 9u);
+    EXPECT_EQ(policies[0], SCHED_OTHER) << "before the first wait";
+    EXPECT_EQ(policies[4], SCHED_OTHER) << "after a frame that fell behind";
+    EXPECT_EQ(policies[7], SCHED_OTHER) << "after a frame that fell behind";
+    // A thread keeps the raised priority's effect to itself; only frames that kept up raise it
+    // (a keeping-up frame may still be late on a loaded machine, so at least one, not all).
+    const int raised = static_cast<int>(std::count(policies.begin(), policies.end(), SCHED_FIFO));
+    if (granted)
+    {
+        EXPECT_GT(raised, 0);
+    }
+    else
+    {
+        EXPECT_EQ(raised, 0);
+        EXPECT_TRUE(logHas("frames wait at ordinary priority"));
+    }
 }
 
 TEST_F(GameManagerTest, SeedsTheRandomGeneratorFromTheConfiguration)
