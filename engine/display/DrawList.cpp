@@ -27,12 +27,6 @@ int pixelAbove(float x)
     return static_cast<int>(std::ceil(std::clamp(x, -FAR, FAR)));
 }
 
-DrawList::PixelBox unite(const DrawList::PixelBox& a, const DrawList::PixelBox& b)
-{
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
-
 bool samePolygon(const Polygon& a, const Polygon& b)
 {
     return a.points == b.points && a.radius == b.radius && a.x == b.x && a.y == b.y &&
@@ -72,6 +66,12 @@ void mergeOverlapping(std::vector<DrawList::PixelBox>& boxes)
 bool overlaps(const DrawList::PixelBox& a, const DrawList::PixelBox& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+DrawList::PixelBox unite(const DrawList::PixelBox& a, const DrawList::PixelBox& b)
+{
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
 }
 
 DrawList::PixelBox DrawList::around(float left, float top, float right, float bottom)

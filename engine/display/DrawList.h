@@ -69,6 +69,9 @@ private:
 /// Whether the two blocks share a pixel.
 bool overlaps(const DrawList::PixelBox& a, const DrawList::PixelBox& b);
 
+/// The smallest block holding both.
+DrawList::PixelBox unite(const DrawList::PixelBox& a, const DrawList::PixelBox& b);
+
 } // namespace vl
 
 #endif

@@ -27,6 +27,11 @@ const std::size_t MAX_DRAWN_VERTICES = 4092;
 const std::size_t MAX_CHANGED_ITEMS = 256;
 const double MAX_CHANGED_SHARE = 0.5;
 
+// The most blocks drawn in a frame, each under its own scissor box: the graphics driver's cost
+// per frame climbs several times over from some forty scissor boxes on (measured), so more
+// blocks are joined into this many larger ones; fewer would add pixels for little gain.
+const std::size_t MAX_BLOCKS = 24;
+
 void addRectangle(std::vector<sf::Vertex>& vertices,
                   sf::Vector2f top_left,
                   sf::Vector2f bottom_right,
@@ -101,12 +106,19 @@ bool FramePainter::paintChanged(const DrawList& list, const sf::Texture& texture
 {
     const int width = static_cast<int>(size.x);
     const int height = static_cast<int>(size.y);
-    double area = 0;
     for (DrawList::PixelBox& box : changed)
     {
         box = {std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, width),
                std::min(box.bottom, height)};
-        box = box.left < box.right && box.top < box.bottom ? box : DrawList::PixelBox{};
+    }
+    changed.erase(std::remove_if(changed.begin(), changed.end(),
+                                 [](const DrawList::PixelBox& box)
+                                 { return box.left >= box.right || box.top >= box.bottom; }),
+                  changed.end());
+    coalescer.coalesce(changed, MAX_BLOCKS);
+    double area = 0;
+    for (const DrawList::PixelBox& box : changed)
+    {
         area += static_cast<double>(box.right - box.left) * (box.bottom - box.top);
     }
     if (area > MAX_CHANGED_SHARE * width * height)
@@ -133,11 +145,8 @@ bool FramePainter::paintChanged(const DrawList& list, const sf::Texture& texture
     glEnable(GL_SCISSOR_TEST);
     for (const DrawList::PixelBox& box : changed)
     {
-        if (box.right > box.left)
-        {
-            glScissor(box.left, height - box.bottom, box.right - box.left, box.bottom - box.top);
-            drawItems(list, texture, &box);
-        }
+        glScissor(box.left, height - box.bottom, box.right - box.left, box.bottom - box.top);
+        drawItems(list, texture, &box);
     }
     glDisable(GL_SCISSOR_TEST);
     return true;

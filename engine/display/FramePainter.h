@@ -5,6 +5,7 @@
 #ifndef VL_FRAME_PAINTER_H
 #define VL_FRAME_PAINTER_H
 
+#include "BoxCoalescer.h"
 #include "DrawList.h"
 
 #include <SFML/Graphics/CircleShape.hpp>
@@ -60,6 +61,7 @@ private:
     DrawList held;
     sf::Vector2u held_size;
     std::vector<DrawList::PixelBox> changed; // where a frame differs from `held`
+    BoxCoalescer coalescer;
     std::vector<sf::Vertex> batch;           // triangles being drawn
     sf::CircleShape polygon_shape{0.0f, 30}; // reconfigured for every polygon
 };

@@ -201,16 +201,49 @@ std::vector<Things> changingFrames()
     return frames;
 }
 
+// Frames in which a hundred or so of many things scattered over the whole window change at
+// once (character, colour, a small move), many more blocks than are drawn one by one.
+std::vector<Things> manyChangingFrames()
+{
+    std::mt19937 random(77);
+    const auto below = [&random](int n) { return static_cast<int>(random() % n); };
+    const auto between = [&random](float low, float high)
+    { return std::uniform_real_distribution<float>(low, high)(random); };
+    Things things;
+    for (int i = 0; i < 500; i++)
+    {
+        things.push_back(Thing{false, std::floor(between(0, 80)), std::floor(between(0, 24)),
+                               static_cast<char>(33 + below(94)), 1 + below(7), 0, 0, 255});
+    }
+    std::vector<Things> frames{things};
+    for (int f = 1; f < 12; f++)
+    {
+        for (int change = 60 + below(60); change > 0; change--)
+        {
+            Thing& thing = things[static_cast<std::size_t>(below(static_cast<int>(things.size())))];
+            if (below(4) == 0)
+            {
+                thing.x += between(-0.5f, 0.5f);
+                continue;
+            }
+            thing.ch = static_cast<char>(33 + below(94));
+            thing.color = 1 + below(7);
+        }
+        frames.push_back(things);
+    }
+    return frames;
+}
+
 class DrawingSequenceTest : public vltest::WindowFixture
 {
 protected:
-    // Draws the frames one after another with the renderer and returns each frame's picture.
+    // Draws the frames one after another with the renderer, in a window of the configuration
+    // given (added to the fixture's), and returns each frame's picture.
     std::vector<sf::Image> drawFrames(std::unique_ptr<vl::Renderer> renderer,
-                                      const std::vector<Things>& frames)
+                                      const std::vector<Things>& frames,
+                                      const std::string& config)
     {
-        writeConfig(windowConfig() + "window_horizontal_pixels:640,\nwindow_vertical_pixels:"
-                                     "416,\nwindow_horizontal_chars:40,\nwindow_vertical_chars:"
-                                     "13,\nwindow_background_color:blue,\n");
+        writeConfig(windowConfig() + config);
         vl::DisplayManager& display = vl::DisplayManager::getInstance();
         display.setRenderer(std::move(renderer));
         std::vector<sf::Image> pictures;
@@ -248,16 +281,32 @@ protected:
 
 TEST_F(DrawingSequenceTest, EachFrameDrawnOverTheLastIsThePerCellDrawingOfIt)
 {
-    const std::vector<Things> frames = changingFrames();
-    const std::vector<sf::Image> expected =
-        drawFrames(std::make_unique<vlref::PerCellRenderer>(), frames);
-    const std::vector<sf::Image> drawn = drawFrames(nullptr, frames);
-    ASSERT_EQ(drawn.size(), frames.size());
-    ASSERT_EQ(expected.size(), frames.size());
-    for (std::size_t f = 0; f < frames.size(); f++)
+    const struct
     {
-        EXPECT_EQ(differences(drawn[f], expected[f], "frame-" + std::to_string(f)), "")
-            << "frame " << f;
+        const char* name;
+        std::vector<Things> frames;
+        const char* config;
+    } sequences[] = {
+        {"changing", changingFrames(),
+         "window_horizontal_pixels:640,\nwindow_vertical_pixels:416,\nwindow_horizontal_chars:"
+         "40,\nwindow_vertical_chars:13,\nwindow_background_color:blue,\n"},
+        {"many-changing", manyChangingFrames(), ""},
+    };
+    for (const auto& sequence : sequences)
+    {
+        SCOPED_TRACE(sequence.name);
+        const std::vector<sf::Image> expected = drawFrames(
+            std::make_unique<vlref::PerCellRenderer>(), sequence.frames, sequence.config);
+        const std::vector<sf::Image> drawn = drawFrames(nullptr, sequence.frames, sequence.config);
+        ASSERT_EQ(drawn.size(), sequence.frames.size());
+        ASSERT_EQ(expected.size(), sequence.frames.size());
+        for (std::size_t f = 0; f < sequence.frames.size(); f++)
+        {
+            EXPECT_EQ(differences(drawn[f], expected[f],
+                                  std::string(sequence.name) + "-" + std::to_string(f)),
+                      "")
+                << "frame " << f;
+        }
     }
 }
 
