@@ -25,6 +25,18 @@ namespace
 
 const int WARM_UP_FRAMES = 90; // the first ~30 frames under llvmpipe are several times slower
 const int MEASURED_FRAMES = 300;
+const int OBJECTS = 700;      // scattered one-character objects
+const int SOME_CHANGING = 50; // of them, changing each frame while the others stay
+const int FEW_OBJECTS = 50;   // scattered objects alone, all changing
+
+// Median ms per frame of each kind of frame.
+struct Figures
+{
+    double grid_ms = 0;
+    double objects_ms = 0;
+    double some_objects_ms = 0;
+    double few_objects_ms = 0;
+};
 
 // Median milliseconds of one frame: drawFrame, then the buffer swap.
 double medianFrameMs(const std::function<void(int)>& drawFrame)
@@ -47,9 +59,10 @@ double medianFrameMs(const std::function<void(int)>& drawFrame)
     return times[times.size() / 2];
 }
 
-// Median ms per frame of the full grid and of 700 scattered cells, in a window opened by the
-// renderer given (null: the display's own). false when the display did not start.
-bool measure(std::unique_ptr<vl::Renderer> renderer, double& grid_ms, double& objects_ms)
+// Median ms per frame of the full grid and of scattered objects, all or some of them changing,
+// in a window opened by the renderer given (null: the display's own). false when the display
+// did not start.
+bool measure(std::unique_ptr<vl::Renderer> renderer, Figures& figures)
 {
     vl::DisplayManager& display = vl::DisplayManager::getInstance();
     display.setRenderer(std::move(renderer));
@@ -59,7 +72,32 @@ bool measure(std::unique_ptr<vl::Renderer> renderer, double& grid_ms, double& ob
     }
     const int columns = display.getHorizontal();
     const int rows = display.getVertical();
-    grid_ms = medianFrameMs(
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> across(0, static_cast<float>(columns - 1));
+    std::uniform_real_distribution<float> down(0, static_cast<float>(rows - 1));
+    std::vector<vl::Vector> objects;
+    for (int i = 0; i < OBJECTS; i++)
+    {
+        objects.emplace_back(across(random), down(random));
+    }
+    // The first `count` objects; every one changes its character each frame, or only every
+    // `stride`-th one does.
+    const auto drawObjects = [&](std::size_t count, std::size_t stride)
+    {
+        return [&objects, &display, count, stride](int frame)
+        {
+            for (std::size_t i = 0; i < count; i++)
+            {
+                const std::size_t step = i % stride == 0 ? static_cast<std::size_t>(frame) : 0;
+                display.drawChar(objects[i], static_cast<char>('a' + (i + step) % 26),
+                                 static_cast<vl::Color>(1 + i % 7));
+            }
+        };
+    };
+    // Few objects first: after larger frames the graphics driver's memory is laid out for them
+    // and a few blocks' cost no longer shows.
+    figures.few_objects_ms = medianFrameMs(drawObjects(FEW_OBJECTS, 1));
+    figures.grid_ms = medianFrameMs(
         [&](int frame)
         {
             for (int y = 0; y < rows; y++)
@@ -72,23 +110,8 @@ bool measure(std::unique_ptr<vl::Renderer> renderer, double& grid_ms, double& ob
                 }
             }
         });
-    std::mt19937 random(7);
-    std::uniform_real_distribution<float> across(0, static_cast<float>(columns - 1));
-    std::uniform_real_distribution<float> down(0, static_cast<float>(rows - 1));
-    std::vector<vl::Vector> objects;
-    for (int i = 0; i < 700; i++)
-    {
-        objects.emplace_back(across(random), down(random));
-    }
-    objects_ms = medianFrameMs(
-        [&](int frame)
-        {
-            for (std::size_t i = 0; i < objects.size(); i++)
-            {
-                display.drawChar(objects[i], static_cast<char>('a' + (i + frame) % 26),
-                                 static_cast<vl::Color>(1 + i % 7));
-            }
-        });
+    figures.objects_ms = medianFrameMs(drawObjects(OBJECTS, 1));
+    figures.some_objects_ms = medianFrameMs(drawObjects(OBJECTS, OBJECTS / SOME_CHANGING));
     display.shutDown();
     return true;
 }
@@ -102,10 +125,10 @@ int main()
     {
         return 1;
     }
-    double grid_ms = 0, objects_ms = 0, cell_grid_ms = 0, cell_objects_ms = 0;
-    if (vl::LogManager::getInstance().startUp() != 0 ||
-        !measure(std::make_unique<vlref::PerCellRenderer>(), cell_grid_ms, cell_objects_ms) ||
-        !measure(nullptr, grid_ms, objects_ms))
+    Figures ours;
+    Figures cells;
+    if (vl::LogManager::getInstance().startUp() != 0 || !measure(nullptr, ours) ||
+        !measure(std::make_unique<vlref::PerCellRenderer>(), cells))
     {
         std::fprintf(stderr, "DisplayBench: the display did not start; see %s/bench.log\n",
                      folder.c_str());
@@ -114,10 +137,16 @@ int main()
     std::printf("Median ms per frame after %d warm-up frames, %d frames measured "
                 "(batched, per-cell reference, ratio):\n",
                 WARM_UP_FRAMES, MEASURED_FRAMES);
-    std::printf("  full grid of characters: %.2f  %.2f  %.2f\n", grid_ms, cell_grid_ms,
-                grid_ms / cell_grid_ms);
-    std::printf("  700 scattered one-character objects: %.2f  %.2f  %.2f\n", objects_ms,
-                cell_objects_ms, objects_ms / cell_objects_ms);
+    std::printf("  full grid of characters: %.2f  %.2f  %.2f\n", ours.grid_ms, cells.grid_ms,
+                ours.grid_ms / cells.grid_ms);
+    std::printf("  %d scattered one-character objects: %.2f  %.2f  %.2f\n", OBJECTS,
+                ours.objects_ms, cells.objects_ms, ours.objects_ms / cells.objects_ms);
+    std::printf("  %d of them changing, the others staying: %.2f  %.2f  %.2f\n", SOME_CHANGING,
+                ours.some_objects_ms, cells.some_objects_ms,
+                ours.some_objects_ms / cells.some_objects_ms);
+    std::printf("  %d scattered objects alone, all changing: %.2f  %.2f  %.2f\n", FEW_OBJECTS,
+                ours.few_objects_ms, cells.few_objects_ms,
+                ours.few_objects_ms / cells.few_objects_ms);
     vl::LogManager::getInstance().shutDown();
     return 0;
 }
