@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <ctime>
+#include <malloc.h>
 #include <sched.h>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -64,6 +66,14 @@ int lowerWakeUpPriority()
 {
     const sched_param ordinary{0};
     return sched_setscheduler(0, SCHED_OTHER, &ordinary) == 0 ? 0 : -1;
+}
+
+int keepFreedMemory(std::size_t bytes)
+{
+    // The C library hands the free top of its heap back to the system once it passes 128 KiB,
+    // and a later allocation there takes a fresh page fault for every page.
+    const int most = static_cast<int>(std::min<std::size_t>(bytes, INT_MAX));
+    return mallopt(M_TRIM_THRESHOLD, most) == 1 ? 0 : -1;
 }
 
 std::int64_t monotonicTime()

@@ -43,6 +43,10 @@ std::int32_t monotonicMicroseconds();
 /// Writes the current working directory into buf; false when it does not fit.
 bool currentDirectory(char* buf, std::size_t size);
 
+/// Lets the process keep up to `bytes` of freed memory for later instead of handing it back to
+/// the system at once; 0 when accepted.
+int keepFreedMemory(std::size_t bytes);
+
 /// The system's text for the last failed call (errno).
 std::string lastErrorText();
 

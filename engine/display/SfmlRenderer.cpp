@@ -2,6 +2,7 @@
 #include "SfmlRenderer.h"
 
 #include "LogManager.h"
+#include "Platform.h"
 
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Window/Event.hpp>
@@ -24,6 +25,10 @@ const float MAX_CHARACTER_SIZE = 1024.0f;
 // The font's texture keeps a white square at its corner (SFML draws underlines with it): a
 // cell's background samples it, so backgrounds and glyphs share one texture and one draw call.
 const sf::Vector2f WHITE_TEXEL(1.0f, 1.0f);
+
+// Freed memory the process keeps for the graphics driver's next frame (4 MiB was too little for
+// a frame of many small draw calls, measured).
+const std::size_t KEPT_FREE_MEMORY = std::size_t{32} << 20;
 
 // As sf::Text pads a glyph's quad on every side.
 const float GLYPH_PADDING = 1.0f;
@@ -114,6 +119,10 @@ int SfmlRenderer::openWindow()
                           "vl-config.txt to run without a window.",
                           display_name != nullptr ? display_name : "");
     }
+    // A software graphics driver allocates and frees megabytes for every frame it draws: if the
+    // freed memory went back to the system each time, each frame would fault it all in again,
+    // several times the drawing itself for a small frame (measured). Only speed depends on it.
+    platform::keepFreedMemory(KEPT_FREE_MEMORY);
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     log.writeLog(5, "DisplayManager::startUp(): window resolution (%d, %d) pixels.",
                  static_cast<int>(desktop.width), static_cast<int>(desktop.height));
