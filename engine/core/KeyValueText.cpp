@@ -4,7 +4,7 @@
 #include "LogManager.h"
 
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -14,27 +14,78 @@ namespace vl
 namespace
 {
 
-std::string withoutWhiteSpace(const std::string& text)
+// 1 for the bytes match keeps, 0 for the white space it removes (the C locale's).
+constexpr std::array<unsigned char, 256> KEPT = []
 {
-    std::string result;
-    result.reserve(text.size());
-    for (char c : text)
+    std::array<unsigned char, 256> kept{};
+    for (unsigned char& k : kept)
     {
-        if (!std::isspace(static_cast<unsigned char>(c)))
-        {
-            result.push_back(c);
-        }
+        k = 1;
     }
+    for (const char blank : std::string_view(" \t\n\v\f\r"))
+    {
+        kept[static_cast<unsigned char>(blank)] = 0;
+    }
+    return kept;
+}();
+
+// Bytes are counted, and copied below, without a decision per byte.
+std::size_t countKept(const std::string& text)
+{
+    std::size_t kept = 0;
+    for (const char c : text)
+    {
+        kept += KEPT[static_cast<unsigned char>(c)];
+    }
+    return kept;
+}
+
+std::string withoutWhiteSpace(const std::string& text, std::size_t kept)
+{
+    std::string result(kept + 1, '\0'); // the last byte takes a trailing blank's copy
+    char* const p_out = result.data();
+    std::size_t at = 0;
+    for (const char c : text)
+    {
+        p_out[at] = c;
+        at += KEPT[static_cast<unsigned char>(c)];
+    }
+    result.resize(kept);
     return result;
+}
+
+// The number of elements that are not empty: the text's start and every comma begin one when
+// a character other than a comma follows. Found comma by comma, not byte by byte.
+std::size_t countElements(std::string_view text)
+{
+    const char* const p_end = text.data() + text.size();
+    std::size_t count = !text.empty() && text.front() != ',' ? 1 : 0;
+    const void* p_found = std::memchr(text.data(), ',', text.size());
+    while (p_found != nullptr)
+    {
+        const char* p_next = static_cast<const char*>(p_found) + 1;
+        count += p_next != p_end && *p_next != ',' ? 1 : 0;
+        p_found = std::memchr(p_next, ',', static_cast<std::size_t>(p_end - p_next));
+    }
+    return count;
 }
 
 // The run of characters up to the next separator, skipping separators in front of it;
 // rest keeps what follows the run.
 std::string_view nextRun(std::string_view& rest, char separator)
 {
-    const std::size_t start = std::min(rest.find_first_not_of(separator), rest.size());
-    const std::size_t end = std::min(rest.find(separator, start), rest.size());
-    const std::string_view run = rest.substr(start, end - start);
+    std::size_t start = 0;
+    while (start < rest.size() && rest[start] == separator)
+    {
+        start++;
+    }
+    const char* const p_start = rest.data() + start;
+    const void* const p_stop = std::memchr(p_start, separator, rest.size() - start);
+    const std::size_t end =
+        p_stop == nullptr
+            ? rest.size()
+            : static_cast<std::size_t>(static_cast<const char*>(p_stop) - rest.data());
+    const std::string_view run(p_start, end - start);
     rest.remove_prefix(end);
     return run;
 }
@@ -52,27 +103,35 @@ std::uint64_t headOf(std::string_view key)
     return head;
 }
 
-// Negative, zero or positive as key a sorts before, with or after key b: by length, then by
-// head, then by the bytes after the head. Most keys differ in length or head, so few
-// comparisons look at bytes.
-int compareKeys(std::string_view a, std::uint64_t head_a, std::string_view b, std::uint64_t head_b)
-{
-    if (a.size() != b.size())
-    {
-        return a.size() < b.size() ? -1 : 1;
-    }
-    if (head_a != head_b)
-    {
-        return head_a < head_b ? -1 : 1;
-    }
-    return a.size() <= sizeof head_a ? 0 : a.substr(sizeof head_a).compare(b.substr(sizeof head_b));
-}
-
 } // namespace
 
-KeyValueText::KeyValueText(const std::string& raw_text)
-    : text(withoutWhiteSpace(raw_text))
+bool KeyValueText::sortsBefore(const Entry& a, const Entry& b)
 {
+    // Most keys differ in their heads or lengths, so few comparisons look at bytes.
+    if (a.head != b.head)
+    {
+        return a.head < b.head;
+    }
+    if (a.key.size() != b.key.size())
+    {
+        return a.key.size() < b.key.size();
+    }
+    const std::size_t skip = sizeof a.head;
+    const int tail = a.key.size() <= skip ? 0
+                                          : std::memcmp(a.key.data() + skip, b.key.data() + skip,
+                                                        a.key.size() - skip);
+    return tail != 0 ? tail < 0 : a.index < b.index;
+}
+
+KeyValueText::KeyValueText(std::string new_given)
+    : text(std::move(new_given))
+{
+    const std::size_t kept = countKept(text);
+    if (kept != text.size())
+    {
+        given = std::move(text);
+        text = withoutWhiteSpace(given, kept);
+    }
     const LogManager& log_manager = LogManager::getInstance();
     if (log_manager.getLogLevel() >= 25)
     {
@@ -80,12 +139,7 @@ KeyValueText::KeyValueText(const std::string& raw_text)
         log_manager.writeLog(25, "match(): number of elements allocated is %ld", elements);
     }
     // At most one pair per non-empty element: room for them all at once.
-    std::size_t elements = 0;
-    for (std::size_t i = 0; i < text.size(); i++)
-    {
-        elements += text[i] != ',' && (i == 0 || text[i - 1] == ',') ? 1 : 0;
-    }
-    pairs.reserve(elements);
+    entries.reserve(countElements(text));
     std::string_view rest = text;
     for (int item = 0;; item++)
     {
@@ -107,66 +161,65 @@ KeyValueText::KeyValueText(const std::string& raw_text)
         log_manager.writeLog(25, "\tkey %.*s", length(key), key.data());
         const std::string_view value = nextRun(element, ':');
         log_manager.writeLog(25, "\tval %.*s", length(value), value.data());
-        pairs.emplace_back(key, value);
+        entries.push_back({headOf(key), key, value, entries.size()});
     }
-    index.reserve(pairs.size());
-    for (std::size_t i = 0; i < pairs.size(); i++)
-    {
-        index.push_back({headOf(pairs[i].first), i});
-    }
-    // By key, then by index: of equal keys the first pair comes first.
-    std::sort(index.begin(), index.end(),
-              [this](const Entry& a, const Entry& b)
-              {
-                  const int order =
-                      compareKeys(pairs[a.index].first, a.head, pairs[b.index].first, b.head);
-                  return order != 0 ? order < 0 : a.index < b.index;
-              });
     log_manager.writeLog(25, "match(): parsed.");
     if (log_manager.getLogLevel() >= 28)
     {
-        for (std::size_t i = 0; i < pairs.size(); i++)
+        for (const Entry& entry : entries) // still in text order
         {
-            const auto& [key, value] = pairs[i];
-            log_manager.writeLog(28, "\t%zu  %.*s : %.*s", i, length(key), key.data(),
-                                 length(value), value.data());
+            log_manager.writeLog(28, "\t%zu  %.*s : %.*s", entry.index, length(entry.key),
+                                 entry.key.data(), length(entry.value), entry.value.data());
         }
     }
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return sortsBefore(a, b); });
 }
 
-std::string KeyValueText::getValue(const std::string& key) const
+std::string KeyValueText::getValue(std::string_view key) const
 {
     const LogManager& log_manager = LogManager::getInstance();
-    log_manager.writeLog(25, "match(): Looking for match '%s' among %zu items.", key.c_str(),
-                         pairs.size());
-    const std::uint64_t head = headOf(key);
-    const auto order = [this, &key, head](const Entry& entry)
-    { return compareKeys(pairs[entry.index].first, entry.head, key, head); };
-    const auto found = std::partition_point(
-        index.begin(), index.end(), [&order](const Entry& entry) { return order(entry) < 0; });
-    const bool known = found != index.end() && order(*found) == 0;
-    const std::size_t at = known ? found->index : pairs.size();
+    log_manager.writeLog(25, "match(): Looking for match '%.*s' among %zu items.", length(key),
+                         key.data(), entries.size());
+    // Index 0: the key sorts before every equal one, so the first of them is found.
+    const Entry wanted{headOf(key), key, {}, 0};
+    const auto found =
+        std::partition_point(entries.begin(), entries.end(),
+                             [&wanted](const Entry& entry) { return sortsBefore(entry, wanted); });
+    const bool known = found != entries.end() && found->head == wanted.head && found->key == key;
     if (log_manager.getLogLevel() >= 28)
     {
         // The comparisons a front-to-back search would make.
-        for (std::size_t i = 0; i < std::min(at + 1, pairs.size()); i++)
+        const std::vector<std::string_view> keys = keysInTextOrder();
+        const std::size_t compared = known ? found->index + 1 : keys.size();
+        for (std::size_t i = 0; i < compared; i++)
         {
-            log_manager.writeLog(28, "match(): %zu: %.*s == %s?", i, length(pairs[i].first),
-                                 pairs[i].first.data(), key.c_str());
+            log_manager.writeLog(28, "match(): %zu: %.*s == %.*s?", i, length(keys[i]),
+                                 keys[i].data(), length(key), key.data());
         }
     }
-    return known ? std::string(pairs[at].second) : "";
+    return known ? std::string(found->value) : "";
+}
+
+std::vector<std::string_view> KeyValueText::keysInTextOrder() const
+{
+    std::vector<std::string_view> keys(entries.size());
+    for (const Entry& entry : entries)
+    {
+        keys[entry.index] = entry.key;
+    }
+    return keys;
 }
 
 std::vector<std::string> KeyValueText::getKeys() const
 {
-    std::vector<std::string> keys;
-    keys.reserve(pairs.size());
-    for (const auto& pair : pairs)
-    {
-        keys.emplace_back(pair.first);
-    }
-    return keys;
+    const std::vector<std::string_view> keys = keysInTextOrder();
+    return std::vector<std::string>(keys.begin(), keys.end());
+}
+
+std::string_view KeyValueText::getGivenText() const
+{
+    return given.empty() ? text : given;
 }
 
 } // namespace vl

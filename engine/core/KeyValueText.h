@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace vl
@@ -17,32 +16,43 @@ class KeyValueText
 public:
     /// Parses text by match's rules: white space removed everywhere, empty elements skipped,
     /// an element of colons only ends the parse.
-    explicit KeyValueText(const std::string& text);
+    explicit KeyValueText(std::string text);
 
     // The pairs point into this object's own text.
     KeyValueText(const KeyValueText&) = delete;
     void operator=(const KeyValueText&) = delete;
 
     /// The value of the first pair whose key equals key (compared unchanged), or "".
-    std::string getValue(const std::string& key) const;
+    std::string getValue(std::string_view key) const;
 
     /// The keys of the pairs in text order, repeats included.
     std::vector<std::string> getKeys() const;
 
+    /// The text as given, white space included.
+    std::string_view getGivenText() const;
+
 private:
-    // A pair's place in the index: its key's first eight bytes as a number, compared before
-    // any byte, and the pair's index in text order.
+    // A pair: its key's first eight bytes as a number, compared before any byte, its key and
+    // value, and its index in text order.
     struct Entry
     {
         std::uint64_t head;
+        std::string_view key;
+        std::string_view value;
         std::size_t index;
     };
 
-    std::string text;                                                 // without white space
-    std::vector<std::pair<std::string_view, std::string_view>> pairs; // in text order
-    // Every pair's entry, sorted: of equal keys the first pair comes first. One allocation,
-    // where a hash map would make one per key.
-    std::vector<Entry> index;
+    // By head, then length, then the bytes after the head; equal keys in text order.
+    static bool sortsBefore(const Entry& a, const Entry& b);
+
+    // The keys in text order.
+    std::vector<std::string_view> keysInTextOrder() const;
+
+    std::string given; // as given, kept only when it had white space (otherwise it is text)
+    std::string text;  // without white space
+    // Every pair, sorted: of equal keys the first pair comes first. One allocation, where a
+    // hash map would make one per key.
+    std::vector<Entry> entries;
 };
 
 } // namespace vl

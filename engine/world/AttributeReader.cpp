@@ -21,7 +21,7 @@ const char* const WHITE_SPACE = " \t\n\v\f\r"; // what match removes
 const char* const SEPARATOR = ": \t\n\v\f\r";  // a run of colons, with the blanks match drops
 
 // Whether text with its white space removed equals key, without building that text.
-bool equalsWithoutWhiteSpace(std::string_view text, const std::string& key)
+bool equalsWithoutWhiteSpace(std::string_view text, std::string_view key)
 {
     std::size_t at = 0;
     for (char c : text)
@@ -39,36 +39,35 @@ bool equalsWithoutWhiteSpace(std::string_view text, const std::string& key)
     return at == key.size();
 }
 
+int length(std::string_view text)
+{
+    return static_cast<int>(text.size());
+}
+
 } // namespace
 
-AttributeReader::Parsed::Parsed(std::string new_raw)
-    : raw(std::move(new_raw))
-    , values(raw)
+AttributeReader::AttributeReader(std::string text, const char* init_origin)
+    : p_parsed(std::make_shared<const KeyValueText>(std::move(text)))
+    , origin(init_origin)
 {
 }
 
-AttributeReader::AttributeReader(std::string text, std::string init_origin)
-    : p_parsed(std::make_shared<const Parsed>(std::move(text)))
-    , origin(std::move(init_origin))
-{
-}
-
-AttributeReader::AttributeReader(const AttributeReader& other, std::string init_origin)
+AttributeReader::AttributeReader(const AttributeReader& other, const char* init_origin)
     : p_parsed(other.p_parsed)
-    , origin(std::move(init_origin))
+    , origin(init_origin)
 {
 }
 
-std::string AttributeReader::getValue(const std::string& key) const
+std::string AttributeReader::getValue(std::string_view key) const
 {
-    return p_parsed->values.getValue(key);
+    return p_parsed->getValue(key);
 }
 
-std::string AttributeReader::getRawValue(const std::string& key) const
+std::string AttributeReader::getRawValue(std::string_view key) const
 {
     // The elements, keys and values that match finds, taken from the text before its white
     // space is removed.
-    const std::string_view text = p_parsed->raw;
+    const std::string_view text = p_parsed->getGivenText();
     std::size_t start = 0;
     while (start <= text.size())
     {
@@ -100,33 +99,33 @@ std::string AttributeReader::getRawValue(const std::string& key) const
     return "";
 }
 
-bool AttributeReader::readString(const std::string& key, std::string& value) const
+bool AttributeReader::readString(std::string_view key, std::string& value) const
 {
     const std::string found = getValue(key);
     if (found.empty())
     {
         return false;
     }
-    LogManager::getInstance().writeLog(20, "%s: %s is %s", origin.c_str(), key.c_str(),
+    LogManager::getInstance().writeLog(20, "%s: %.*s is %s", origin, length(key), key.data(),
                                        found.c_str());
     value = found;
     return true;
 }
 
-bool AttributeReader::readQuoted(const std::string& key, std::string& value) const
+bool AttributeReader::readQuoted(std::string_view key, std::string& value) const
 {
     const std::string found = getValue(key);
     if (found.empty())
     {
         return false;
     }
-    LogManager::getInstance().writeLog(20, "%s: %s is '%s'", origin.c_str(), key.c_str(),
+    LogManager::getInstance().writeLog(20, "%s: %.*s is '%s'", origin, length(key), key.data(),
                                        found.c_str());
     value = found;
     return true;
 }
 
-bool AttributeReader::readBool(const std::string& key, bool& value) const
+bool AttributeReader::readBool(std::string_view key, bool& value) const
 {
     std::string found;
     if (!readString(key, found))
@@ -137,7 +136,7 @@ bool AttributeReader::readBool(const std::string& key, bool& value) const
     return true;
 }
 
-bool AttributeReader::readInt(const std::string& key, int& value, int min, int max) const
+bool AttributeReader::readInt(std::string_view key, int& value, int min, int max) const
 {
     const std::string found = getValue(key);
     int number = 0;
@@ -145,12 +144,13 @@ bool AttributeReader::readInt(const std::string& key, int& value, int min, int m
     {
         return false;
     }
-    LogManager::getInstance().writeLog(20, "%s: %s is %d", origin.c_str(), key.c_str(), number);
+    LogManager::getInstance().writeLog(20, "%s: %.*s is %d", origin, length(key), key.data(),
+                                       number);
     value = number;
     return true;
 }
 
-bool AttributeReader::readFloat(const std::string& key, float& value) const
+bool AttributeReader::readFloat(std::string_view key, float& value) const
 {
     const std::string found = getValue(key);
     float number = 0;
@@ -158,35 +158,35 @@ bool AttributeReader::readFloat(const std::string& key, float& value) const
     {
         return false;
     }
-    LogManager::getInstance().writeLog(20, "%s: %s is %.2f", origin.c_str(), key.c_str(),
+    LogManager::getInstance().writeLog(20, "%s: %.*s is %.2f", origin, length(key), key.data(),
                                        static_cast<double>(number));
     value = number;
     return true;
 }
 
 bool AttributeReader::toInt(
-    const std::string& key, const std::string& text, int& value, int min, int max) const
+    std::string_view key, const std::string& text, int& value, int min, int max) const
 {
     errno = 0;
     const long long number = std::strtoll(text.c_str(), nullptr, 10);
     if (errno == ERANGE || number < min || number > max)
     {
-        LogManager::getInstance().writeLog("%s: Warning! %s value '%s' out of range. Ignored.",
-                                           origin.c_str(), key.c_str(), text.c_str());
+        LogManager::getInstance().writeLog("%s: Warning! %.*s value '%s' out of range. Ignored.",
+                                           origin, length(key), key.data(), text.c_str());
         return false;
     }
     value = static_cast<int>(number);
     return true;
 }
 
-bool AttributeReader::toFloat(const std::string& key, const std::string& text, float& value) const
+bool AttributeReader::toFloat(std::string_view key, const std::string& text, float& value) const
 {
     const float number = std::strtof(text.c_str(), nullptr);
     if (!std::isfinite(number))
     {
         LogManager::getInstance().writeLog(
-            "%s: Warning! %s value '%s' not a finite number. Ignored.", origin.c_str(), key.c_str(),
-            text.c_str());
+            "%s: Warning! %.*s value '%s' not a finite number. Ignored.", origin, length(key),
+            key.data(), text.c_str());
         return false;
     }
     value = number;

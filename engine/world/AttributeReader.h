@@ -8,6 +8,7 @@
 #include <climits>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace vl
 {
@@ -15,57 +16,50 @@ namespace vl
 class AttributeReader
 {
 public:
-    /// init_origin begins every log line, for example "Object::deserialize()".
-    AttributeReader(std::string text, std::string init_origin);
+    /// init_origin begins every log line, for example "Object::deserialize()"; it must live as
+    /// long as the reader (a literal does).
+    AttributeReader(std::string text, const char* init_origin);
 
     /// Reads the same text, without parsing it again, under another origin.
-    AttributeReader(const AttributeReader& other, std::string init_origin);
+    AttributeReader(const AttributeReader& other, const char* init_origin);
 
     /// The value as match gives it (white space removed); empty when the key is absent.
-    std::string getValue(const std::string& key) const;
+    std::string getValue(std::string_view key) const;
 
     /// The same value with the white space it was written with (leading blanks dropped).
-    std::string getRawValue(const std::string& key) const;
+    std::string getRawValue(std::string_view key) const;
 
     // Every read gives false, leaving value alone, when the key is absent or has an empty
     // value; otherwise it logs "<origin>: <key> is <value>" at level 20.
 
-    bool readString(const std::string& key, std::string& value) const;
+    bool readString(std::string_view key, std::string& value) const;
 
     /// As readString, with the value quoted in the log line.
-    bool readQuoted(const std::string& key, std::string& value) const;
+    bool readQuoted(std::string_view key, std::string& value) const;
 
     /// "true" is true, anything else false.
-    bool readBool(const std::string& key, bool& value) const;
+    bool readBool(std::string_view key, bool& value) const;
 
     /// The leading integer part ("-0.5" reads 0, "x" reads 0); values outside min..max are
     /// refused with a warning.
-    bool readInt(const std::string& key, int& value, int min = INT_MIN, int max = INT_MAX) const;
+    bool readInt(std::string_view key, int& value, int min = INT_MIN, int max = INT_MAX) const;
 
     /// The leading number ("x" reads 0); NaN, infinities and overflows are refused with a warning.
-    bool readFloat(const std::string& key, float& value) const;
+    bool readFloat(std::string_view key, float& value) const;
 
     /// readInt's conversion of a value read before.
-    bool toInt(const std::string& key,
+    bool toInt(std::string_view key,
                const std::string& text,
                int& value,
                int min = INT_MIN,
                int max = INT_MAX) const;
 
     /// readFloat's conversion of a value read before.
-    bool toFloat(const std::string& key, const std::string& text, float& value) const;
+    bool toFloat(std::string_view key, const std::string& text, float& value) const;
 
 private:
-    // The text and its one parse, made together and shared by the readers of the same text.
-    struct Parsed
-    {
-        explicit Parsed(std::string new_raw);
-        std::string raw;     // as given, for raw values
-        KeyValueText values; // its one parse
-    };
-
-    std::shared_ptr<const Parsed> p_parsed;
-    std::string origin;
+    std::shared_ptr<const KeyValueText> p_parsed; // the one parse, shared by readers of the text
+    const char* origin;
 };
 
 } // namespace vl

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,6 +70,27 @@ TEST(MatchTest, OneParseAnswersEveryKey)
     }
 }
 
+// Every key looked up gives the value of the first pair with an equal key, as a front-to-back
+// search finds it, or "".
+void expectFirstValues(const vl::KeyValueText& parsed,
+                       const std::vector<std::pair<std::string, std::string>>& pairs,
+                       const std::vector<std::string>& keys)
+{
+    for (const std::string& key : keys)
+    {
+        std::string expected;
+        for (const auto& pair : pairs)
+        {
+            if (pair.first == key)
+            {
+                expected = pair.second;
+                break;
+            }
+        }
+        EXPECT_EQ(parsed.getValue(key), expected) << "key of " << key.size() << " bytes";
+    }
+}
+
 // Keys alike in their first bytes, in length or in all but one byte (zero bytes included), some
 // repeated: every lookup gives what a front-to-back search for the first equal key gives.
 TEST(MatchTest, LookupsAgreeWithAFrontToBackSearch)
@@ -101,18 +123,97 @@ TEST(MatchTest, LookupsAgreeWithAFrontToBackSearch)
         wanted.push_back(pair.first + "b"); // mostly absent
         wanted.push_back(pair.first.substr(0, pair.first.size() - 1));
     }
-    for (const std::string& key : wanted)
+    expectFirstValues(parsed, pairs, wanted);
+}
+
+// match's rules written out plainly, byte by byte: the pairs of text in text order.
+std::vector<std::pair<std::string, std::string>> pairsByTheRules(const std::string& text)
+{
+    std::string kept;
+    for (char c : text)
     {
-        std::string expected;
-        for (const auto& pair : pairs)
+        if (!std::isspace(static_cast<unsigned char>(c)))
         {
-            if (pair.first == key)
+            kept.push_back(c);
+        }
+    }
+    std::vector<std::pair<std::string, std::string>> pairs;
+    std::vector<std::string> elements(1);
+    for (char c : kept)
+    {
+        if (c == ',')
+        {
+            elements.emplace_back();
+        }
+        else
+        {
+            elements.back().push_back(c);
+        }
+    }
+    for (const std::string& element : elements)
+    {
+        if (element.empty())
+        {
+            continue;
+        }
+        std::vector<std::string> parts; // the runs between colons, empty ones left out
+        std::string run;
+        for (char c : element + ":")
+        {
+            if (c != ':')
             {
-                expected = pair.second;
-                break;
+                run.push_back(c);
+            }
+            else if (!run.empty())
+            {
+                parts.push_back(run);
+                run.clear();
             }
         }
-        EXPECT_EQ(parsed.getValue(key), expected) << "key of " << key.size() << " bytes";
+        if (parts.empty())
+        {
+            break; // an element of colons only ends the parse
+        }
+        // The key is the first run, the value the second; later runs are ignored.
+        pairs.emplace_back(parts[0], parts.size() > 1 ? parts[1] : "");
+    }
+    return pairs;
+}
+
+// Texts of blanks, separators, zero and high bytes and keys up to twelve bytes long: the parse
+// keeps what it was given and finds the pairs and first values that the rules give.
+TEST(MatchTest, ParsesEveryTextAsTheRulesSay)
+{
+    const char bytes[] = {'a', 'a', 'b', ':', ':', ',', ',', ' ', '\t', '\n', '\0', '\xff'};
+    unsigned state = 11;
+    const auto next = [&state](unsigned below)
+    {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % below;
+    };
+    for (int round = 0; round < 400; round++)
+    {
+        std::string text;
+        for (unsigned length = next(40); length > 0; length--)
+        {
+            text.push_back(bytes[next(sizeof(bytes))]);
+            if (next(8) == 0)
+            {
+                text += "aaaaaaaa"; // keys alike in their first eight bytes
+            }
+        }
+        SCOPED_TRACE("round " + std::to_string(round));
+        const auto expected = pairsByTheRules(text);
+        const vl::KeyValueText parsed(text);
+        EXPECT_EQ(parsed.getGivenText(), text);
+        std::vector<std::string> keys;
+        for (const auto& pair : expected)
+        {
+            keys.push_back(pair.first);
+        }
+        EXPECT_EQ(parsed.getKeys(), keys);
+        keys.insert(keys.end(), {"", "a", "b", "ab", std::string(1, '\0'), "aaaaaaaaa"});
+        expectFirstValues(parsed, expected, keys);
     }
 }
 
