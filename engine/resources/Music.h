@@ -4,6 +4,7 @@
 
 #include <SFML/Audio.hpp>
 
+#include <memory>
 #include <string>
 
 namespace vl
@@ -14,6 +15,7 @@ class Music
 public:
     /// Labelled "[Undefined]" and with no file until loadMusic.
     Music();
+    ~Music();
 
     Music(const Music&) = delete;
     Music& operator=(const Music&) = delete;
@@ -37,10 +39,12 @@ public:
     bool getLoop() const;
 
 private:
-    // Made first: the audio output is chosen before the SFML objects below open the device.
-    bool audio_chosen;
-    sf::Music music;   // the stream
-    std::string label; // "[Undefined]" until the resource manager names it
+    // The stream, made by the first load: the first SFML audio object opens the audio device,
+    // so a program that loads no music never opens it.
+    struct Stream;
+
+    std::unique_ptr<Stream> p_stream; // null until a load
+    std::string label;                // "[Undefined]" until the resource manager names it
 };
 
 } // namespace vl

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <new>
 #include <system_error>
 
@@ -76,17 +77,25 @@ int checkDeclaredSize(const std::string& filename)
 
 } // namespace
 
+struct Sound::Voice
+{
+    Voice()
+        : audio_chosen(AudioOutput::chooseOnce())
+    {
+    }
+
+    // Made first: the audio output is chosen before the SFML objects below open the device.
+    bool audio_chosen;
+    sf::SoundBuffer samples;
+    sf::Sound sound; // destroyed first, so it lets go of the samples before they go
+};
+
 Sound::Sound()
-    : audio_chosen(AudioOutput::chooseOnce())
-    , label("[Undefined]")
+    : label("[Undefined]")
 {
 }
 
-Sound::~Sound()
-{
-    // The voice must let go of the buffer before the buffer is destroyed.
-    sound.resetBuffer();
-}
+Sound::~Sound() = default;
 
 int Sound::loadSound(std::string filename)
 {
@@ -96,7 +105,11 @@ int Sound::loadSound(std::string filename)
     }
     try
     {
-        if (!sound_buffer.loadFromFile(filename))
+        if (p_voice == nullptr)
+        {
+            p_voice = std::make_unique<Voice>();
+        }
+        if (!p_voice->samples.loadFromFile(filename))
         {
             return -1;
         }
@@ -107,7 +120,7 @@ int Sound::loadSound(std::string filename)
         return logFailure("Sound::loadSound(): Error! Not enough memory for the samples of '%s'.",
                           filename.c_str());
     }
-    sound.setBuffer(sound_buffer);
+    p_voice->sound.setBuffer(p_voice->samples);
     return 0;
 }
 
@@ -124,23 +137,29 @@ std::string Sound::getLabel() const
 void Sound::play(bool loop)
 {
     LogManager::getInstance().writeLog(5, "Sound::play(): Playing sound.");
-    sound.play();
-    sound.setLoop(loop);
+    if (p_voice != nullptr)
+    {
+        p_voice->sound.play();
+        p_voice->sound.setLoop(loop);
+    }
 }
 
 void Sound::stop()
 {
-    sound.stop();
+    if (p_voice != nullptr)
+    {
+        p_voice->sound.stop();
+    }
 }
 
 sf::SoundSource::Status Sound::getStatus() const
 {
-    return sound.getStatus();
+    return p_voice != nullptr ? p_voice->sound.getStatus() : sf::SoundSource::Stopped;
 }
 
 bool Sound::getLoop() const
 {
-    return sound.getLoop();
+    return p_voice != nullptr && p_voice->sound.getLoop();
 }
 
 } // namespace vl

@@ -4,6 +4,7 @@
 
 #include <SFML/Audio.hpp>
 
+#include <memory>
 #include <string>
 
 namespace vl
@@ -16,7 +17,7 @@ public:
     Sound();
     ~Sound();
 
-    // The voice points at this object's own buffer, so a copy would share it.
+    // The voice points at this object's own samples, so a copy would share them.
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
 
@@ -40,11 +41,12 @@ public:
     bool getLoop() const;
 
 private:
-    // Made first: the audio output is chosen before the SFML objects below open the device.
-    bool audio_chosen;
-    sf::Sound sound;              // the playing voice
-    sf::SoundBuffer sound_buffer; // the samples
-    std::string label;            // "[Undefined]" until the resource manager names it
+    // The samples and the voice that plays them, made by the first load: the first SFML audio
+    // object opens the audio device, so a program that loads no sound never opens it.
+    struct Voice;
+
+    std::unique_ptr<Voice> p_voice; // null until a load
+    std::string label;              // "[Undefined]" until the resource manager names it
 };
 
 } // namespace vl

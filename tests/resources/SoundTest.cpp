@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -120,6 +121,33 @@ TEST_F(SoundTest, MusicPlaysLoopingByDefaultPausesAndStops)
         << logText();
 }
 
+// What a test that runs in a fresh process starts with: no audio driver chosen by the
+// environment, and a short WAV file in a new folder (which removeFresh deletes).
+struct FreshWav
+{
+    std::string folder;
+    std::string file;
+};
+
+FreshWav startFresh()
+{
+    unsetenv("ALSOFT_DRIVERS");
+    char name[] = "/tmp/vl-sound-XXXXXX";
+    if (mkdtemp(name) == nullptr)
+    {
+        std::exit(2);
+    }
+    const FreshWav wav{name, std::string(name) + "/beep.wav"};
+    vltest::writeWav(wav.file, 100);
+    return wav;
+}
+
+void removeFresh(const FreshWav& wav)
+{
+    std::remove(wav.file.c_str());
+    rmdir(wav.folder.c_str());
+}
+
 // The output is chosen once per process, and earlier tests of this program have already made
 // their sounds, so the sound plays in a fresh process (a death test in the style that starts
 // the program anew) whose environment lacks any driver choice.
@@ -132,17 +160,10 @@ TEST(AudioOutputTest, WithoutADeviceSoundsPlaySilentlyAndStandardErrorStaysClean
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto play = []
     {
-        unsetenv("ALSOFT_DRIVERS");
-        char name[] = "/tmp/vl-sound-XXXXXX";
-        if (mkdtemp(name) == nullptr)
-        {
-            std::exit(2);
-        }
-        const std::string wav = std::string(name) + "/beep.wav";
-        vltest::writeWav(wav, 100);
+        const FreshWav wav = startFresh();
         vl::ResourceManager& rm = vl::ResourceManager::getInstance();
         vl::Sound* p_sound = nullptr;
-        if (rm.startUp() == 0 && rm.loadSound(wav, "beep") == 0)
+        if (rm.startUp() == 0 && rm.loadSound(wav.file, "beep") == 0)
         {
             p_sound = rm.getSound("beep");
         }
@@ -153,13 +174,47 @@ TEST(AudioOutputTest, WithoutADeviceSoundsPlaySilentlyAndStandardErrorStaysClean
             playing = p_sound->getStatus() == sf::SoundSource::Playing;
         }
         rm.shutDown();
-        std::remove(wav.c_str());
-        rmdir(name);
+        removeFresh(wav);
         const char* p_driver = std::getenv("ALSOFT_DRIVERS");
         std::exit(playing && p_driver != nullptr && std::string(p_driver) == "null" ? 0 : 1);
     };
     // Nothing at all on standard error.
     EXPECT_EXIT(play(), testing::ExitedWithCode(0), "^$");
+}
+
+int threadCount()
+{
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+    {
+        count += entry.is_directory() ? 1 : 0;
+    }
+    return count;
+}
+
+// The audio device, and the thread that mixes its output, open with the first sound loaded: a
+// program that starts the engine and loads no sound or music runs no audio thread. Checked in
+// a fresh process, as above, since earlier tests of this program have loaded sounds.
+TEST(AudioOutputTest, TheDeviceOpensWithTheFirstSoundLoadedNotBefore)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto start_then_load = []
+    {
+        const FreshWav wav = startFresh();
+        const int before = threadCount();
+        vl::ResourceManager& rm = vl::ResourceManager::getInstance();
+        const bool started = rm.startUp() == 0;
+        const vl::Music unloaded;
+        const bool silent = unloaded.getStatus() == sf::SoundSource::Stopped;
+        const int after_start = threadCount();
+        const bool loaded = rm.loadSound(wav.file, "beep") == 0;
+        const int after_load = threadCount();
+        rm.shutDown();
+        removeFresh(wav);
+        std::exit(started && silent && loaded && after_start == before && after_load > before ? 0
+                                                                                              : 1);
+    };
+    EXPECT_EXIT(start_then_load(), testing::ExitedWithCode(0), "");
 }
 
 TEST(AudioOutputTest, ADriverTheUserChoseIsKept)
