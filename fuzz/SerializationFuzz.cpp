@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -69,10 +70,10 @@ void checkRawPath(const std::string& text)
     require(stripped == in.getValue("path"), "raw path value");
 }
 
-vl::Object* readInto(const std::string& text)
+vl::Object* readInto(std::string text)
 {
     vl::Object* p_o = new vl::Object();
-    p_o->deserialize(text);
+    p_o->deserialize(std::move(text));
     checkLists(p_o);
     checkInterests(p_o);
     return p_o;
@@ -104,7 +105,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::string text(reinterpret_cast<const char*>(data), size);
     // Lines above the log level are never formatted. Formatting every level (match's traces
     // write a few lines per pair for every lookup) costs more than the rest of a run, and so
     // does reading back what the object writes, so each is done for a share of the inputs,
@@ -113,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vl::LogManager::getInstance().setLogLevel(size % 64 == 0 ? 30 : 0);
     checkRawPath(text);
 
-    vl::Object* p_o = readInto(text);
+    vl::Object* p_o = readInto(std::move(text));
     // What an object writes is read by another, and both then live through a frame.
     vl::Object* p_copy = size % 8 == 0 ? readInto(p_o->serialize("ALL")) : nullptr;
     vl::WorldManager& world = vl::WorldManager::getInstance();
