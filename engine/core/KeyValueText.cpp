@@ -90,6 +90,13 @@ std::string_view nextRun(std::string_view& rest, char separator)
     return run;
 }
 
+// The key of the next element of rest that is not empty, as the parse finds it.
+std::string_view nextKey(std::string_view& rest)
+{
+    std::string_view element = nextRun(rest, ',');
+    return nextRun(element, ':');
+}
+
 int length(std::string_view text)
 {
     return static_cast<int>(text.size());
@@ -189,32 +196,30 @@ std::string KeyValueText::getValue(std::string_view key) const
     const bool known = found != entries.end() && found->head == wanted.head && found->key == key;
     if (log_manager.getLogLevel() >= 28)
     {
-        // The comparisons a front-to-back search would make.
-        const std::vector<std::string_view> keys = keysInTextOrder();
-        const std::size_t compared = known ? found->index + 1 : keys.size();
+        // The comparisons a front-to-back search would make, with the keys found again in the
+        // text, in its order.
+        const std::size_t compared = known ? found->index + 1 : entries.size();
+        std::string_view rest = text;
         for (std::size_t i = 0; i < compared; i++)
         {
-            log_manager.writeLog(28, "match(): %zu: %.*s == %.*s?", i, length(keys[i]),
-                                 keys[i].data(), length(key), key.data());
+            const std::string_view listed = nextKey(rest);
+            log_manager.writeLog(28, "match(): %zu: %.*s == %.*s?", i, length(listed),
+                                 listed.data(), length(key), key.data());
         }
     }
     return known ? std::string(found->value) : "";
 }
 
-std::vector<std::string_view> KeyValueText::keysInTextOrder() const
-{
-    std::vector<std::string_view> keys(entries.size());
-    for (const Entry& entry : entries)
-    {
-        keys[entry.index] = entry.key;
-    }
-    return keys;
-}
-
 std::vector<std::string> KeyValueText::getKeys() const
 {
-    const std::vector<std::string_view> keys = keysInTextOrder();
-    return std::vector<std::string>(keys.begin(), keys.end());
+    std::vector<std::string> keys;
+    keys.reserve(entries.size());
+    std::string_view rest = text;
+    while (keys.size() < entries.size())
+    {
+        keys.emplace_back(nextKey(rest));
+    }
+    return keys;
 }
 
 std::string_view KeyValueText::getGivenText() const

@@ -45,9 +45,6 @@ private:
     // By head, then length, then the bytes after the head; equal keys in text order.
     static bool sortsBefore(const Entry& a, const Entry& b);
 
-    // The keys in text order.
-    std::vector<std::string_view> keysInTextOrder() const;
-
     std::string given; // as given, kept only when it had white space (otherwise it is text)
     std::string text;  // without white space
     // Every pair, sorted: of equal keys the first pair comes first. One allocation, where a

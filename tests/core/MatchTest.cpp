@@ -2,7 +2,9 @@
 // lookups.
 #include "Match.h"
 
+#include "EngineFixture.h"
 #include "KeyValueText.h"
+#include "LogManager.h"
 
 #include <gtest/gtest.h>
 
@@ -237,6 +239,31 @@ TEST(MatchTest, BinaryBytesAreOrdinaryText)
     const std::string text(bytes, sizeof(bytes) - 1);
     EXPECT_EQ(vl::match(text, std::string("k\0ey", 4)), "v\xff\x01");
     EXPECT_EQ(vl::match(text, "x"), "1");
+}
+
+using MatchTraceTest = vltest::EngineFixture;
+
+// At the finest level a lookup lists the comparisons a front-to-back search makes: the keys in
+// text order up to the first equal one, or all of them.
+TEST_F(MatchTraceTest, ALookupListsTheKeysInTextOrderUpToTheOneFound)
+{
+    ASSERT_EQ(startEngine(), 0);
+    vl::LogManager::getInstance().setLogLevel(28);
+    const vl::KeyValueText parsed(" zz:1,,a b:2,b:3 , ab:4");
+    EXPECT_EQ(parsed.getValue("b"), "3");
+    EXPECT_EQ(parsed.getValue("x"), "");
+    std::vector<std::string> comparisons;
+    for (const std::string& message : logMessages())
+    {
+        if (message.find(" == ") != std::string::npos)
+        {
+            comparisons.push_back(message);
+        }
+    }
+    EXPECT_EQ(comparisons, (std::vector<std::string>{"match(): 0: zz == b?", "match(): 1: ab == b?",
+                                                     "match(): 2: b == b?", "match(): 0: zz == x?",
+                                                     "match(): 1: ab == x?", "match(): 2: b == x?",
+                                                     "match(): 3: ab == x?"}));
 }
 
 } // namespace
