@@ -83,14 +83,14 @@ void LogManager::closeFiles()
 int LogManager::writeLine(const char* fmt, va_list args) const
 {
     std::FILE* p_out = p_f != nullptr ? p_f : stderr;
+    // Both parts of the prefix in one formatted write ("%.0s" takes the time without writing it).
+    static const char* const prefixes[2][2] = {{"", "%.0s%4d "}, {"%s ", "%s %4d "}};
+    const char* const p_prefix = prefixes[log_time_string ? 1 : 0][log_step_count ? 1 : 0];
     bool failed = false;
-    if (log_time_string)
+    if (*p_prefix != '\0')
     {
-        failed |= std::fprintf(p_out, "%s ", getTimeString()) < 0;
-    }
-    if (log_step_count)
-    {
-        failed |= std::fprintf(p_out, "%4d ", LoopState::getInstance().step_count) < 0;
+        failed |= std::fprintf(p_out, p_prefix, log_time_string ? getTimeString() : "",
+                               LoopState::getInstance().step_count) < 0;
     }
     const int length = std::vfprintf(p_out, fmt, args);
     failed |= length < 0;
