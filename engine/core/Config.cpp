@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <string_view>
 
 namespace vl
 {
@@ -309,24 +310,27 @@ int Config::checkKeys() const
     {
         return 0;
     }
-    std::vector<std::string> known(std::begin(ENGINE_KEYS), std::end(ENGINE_KEYS));
+    // In the order suggestions are looked for, and sorted for the lookups.
+    std::vector<std::string_view> known(std::begin(ENGINE_KEYS), std::end(ENGINE_KEYS));
     known.insert(known.end(), game_keys.begin(), game_keys.end());
+    std::vector<std::string_view> sorted = known;
+    std::sort(sorted.begin(), sorted.end());
     int unknown = 0;
     for (const std::string& key : parsed->getKeys())
     {
-        if (std::find(known.begin(), known.end(), key) != known.end())
+        if (std::binary_search(sorted.begin(), sorted.end(), std::string_view(key)))
         {
             continue;
         }
         unknown++;
         const auto p_near =
             std::find_if(known.begin(), known.end(),
-                         [&key](const std::string& k) { return isOneTypoApart(key, k); });
+                         [&key](std::string_view k) { return isOneTypoApart(key, k); });
         if (p_near != known.end())
         {
             LogManager::getInstance().writeLog(
-                "Config::checkKeys(): Warning! Unknown key '%s' (did you mean '%s'?).", key.c_str(),
-                p_near->c_str());
+                "Config::checkKeys(): Warning! Unknown key '%s' (did you mean '%.*s'?).",
+                key.c_str(), static_cast<int>(p_near->size()), p_near->data());
         }
         else
         {

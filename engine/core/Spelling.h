@@ -2,14 +2,14 @@
 #ifndef VL_SPELLING_H
 #define VL_SPELLING_H
 
-#include <string>
+#include <string_view>
 
 namespace vl
 {
 
 /// Whether b is a with exactly one typo: a character added, dropped or replaced, or two
 /// neighbouring characters swapped. Equal words are not a typo apart.
-bool isOneTypoApart(const std::string& a, const std::string& b);
+bool isOneTypoApart(std::string_view a, std::string_view b);
 
 } // namespace vl
 
