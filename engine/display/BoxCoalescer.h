@@ -1,5 +1,5 @@
-/// Joins blocks of changed pixels into a few larger ones: the graphics driver slows down
-/// steeply with the number of scissor boxes in a frame, far more than with the pixels drawn.
+/// Joins blocks of changed pixels into a few larger ones, so that a frame of many scattered
+/// changes is drawn in a few scissored passes instead of one pass per block.
 #ifndef VL_BOX_COALESCER_H
 #define VL_BOX_COALESCER_H
 

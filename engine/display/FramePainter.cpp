@@ -27,9 +27,9 @@ const std::size_t MAX_DRAWN_VERTICES = 4092;
 const std::size_t MAX_CHANGED_ITEMS = 256;
 const double MAX_CHANGED_SHARE = 0.5;
 
-// The most blocks drawn in a frame, each under its own scissor box: the graphics driver's cost
-// per frame climbs several times over from some forty scissor boxes on (measured), so more
-// blocks are joined into this many larger ones; fewer would add pixels for little gain.
+// The most blocks drawn in a frame, each one pass over the frame's items under its own scissor
+// box: more are joined into this many larger ones, which bounds the passes (and the graphics
+// driver's memory for them) in a frame of many scattered changes; fewer would add pixels.
 const std::size_t MAX_BLOCKS = 24;
 
 void addRectangle(std::vector<sf::Vertex>& vertices,
