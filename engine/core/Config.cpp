@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string_view>
+#include <utility>
 
 namespace vl
 {
@@ -170,6 +171,76 @@ void applyStyle(const KeyValueText& text, int& setting)
     }
 }
 
+// A known key and its place in the list of known keys.
+struct KnownKey
+{
+    std::string_view key;
+    std::size_t place;
+};
+
+// The known keys by length, those of one length in list order: a key need only be compared
+// with the known keys of its own length, and of one more or one less for a suggestion.
+struct KeysByLength
+{
+    std::vector<KnownKey> keys;
+    std::vector<std::size_t> first; // first[length]: where the keys at least that long begin
+};
+
+KeysByLength byLength(const std::vector<std::string_view>& known)
+{
+    KeysByLength by_length;
+    by_length.keys.reserve(known.size());
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i < known.size(); i++)
+    {
+        by_length.keys.push_back({known[i], i});
+        longest = std::max(longest, known[i].size());
+    }
+    std::stable_sort(by_length.keys.begin(), by_length.keys.end(),
+                     [](const KnownKey& a, const KnownKey& b)
+                     { return a.key.size() < b.key.size(); });
+    std::size_t at = 0;
+    for (std::size_t length = 0; length <= longest + 1; length++)
+    {
+        while (at < by_length.keys.size() && by_length.keys[at].key.size() < length)
+        {
+            at++;
+        }
+        by_length.first.push_back(at);
+    }
+    return by_length;
+}
+
+// The known keys of that length, in list order.
+std::pair<const KnownKey*, const KnownKey*> ofLength(const KeysByLength& by_length,
+                                                     std::size_t length)
+{
+    if (length + 1 >= by_length.first.size())
+    {
+        return {nullptr, nullptr}; // longer than any
+    }
+    const KnownKey* const p_keys = by_length.keys.data();
+    return {p_keys + by_length.first[length], p_keys + by_length.first[length + 1]};
+}
+
+// The first known key in list order that is one typo apart from key, or null if none is: only
+// keys one shorter, as long or one longer can be.
+const KnownKey* firstOneTypoApart(const KeysByLength& by_length, std::string_view key)
+{
+    const KnownKey* p_first = nullptr;
+    for (std::size_t length = key.empty() ? 0 : key.size() - 1; length <= key.size() + 1; length++)
+    {
+        const auto [p_begin, p_end] = ofLength(by_length, length);
+        const KnownKey* const p_found = std::find_if(
+            p_begin, p_end, [key](const KnownKey& k) { return isOneTypoApart(key, k.key); });
+        if (p_found != p_end && (p_first == nullptr || p_found->place < p_first->place))
+        {
+            p_first = p_found;
+        }
+    }
+    return p_first;
+}
+
 } // namespace
 
 Config::Config()
@@ -310,32 +381,31 @@ int Config::checkKeys() const
     {
         return 0;
     }
-    // In the order suggestions are looked for, and sorted for the lookups.
+    // In the order suggestions are looked for.
     std::vector<std::string_view> known(std::begin(ENGINE_KEYS), std::end(ENGINE_KEYS));
     known.insert(known.end(), game_keys.begin(), game_keys.end());
-    std::vector<std::string_view> sorted = known;
-    std::sort(sorted.begin(), sorted.end());
+    const KeysByLength by_length = byLength(known);
     int unknown = 0;
-    for (const std::string& key : parsed->getKeys())
+    for (const std::string_view key : parsed->getKeys())
     {
-        if (std::binary_search(sorted.begin(), sorted.end(), std::string_view(key)))
+        const auto [same_begin, same_end] = ofLength(by_length, key.size());
+        if (std::any_of(same_begin, same_end, [key](const KnownKey& k) { return k.key == key; }))
         {
             continue;
         }
         unknown++;
-        const auto p_near =
-            std::find_if(known.begin(), known.end(),
-                         [&key](std::string_view k) { return isOneTypoApart(key, k); });
-        if (p_near != known.end())
+        const KnownKey* const p_near = firstOneTypoApart(by_length, key);
+        if (p_near != nullptr)
         {
             LogManager::getInstance().writeLog(
-                "Config::checkKeys(): Warning! Unknown key '%s' (did you mean '%.*s'?).",
-                key.c_str(), static_cast<int>(p_near->size()), p_near->data());
+                "Config::checkKeys(): Warning! Unknown key '%.*s' (did you mean '%.*s'?).",
+                static_cast<int>(key.size()), key.data(), static_cast<int>(p_near->key.size()),
+                p_near->key.data());
         }
         else
         {
-            LogManager::getInstance().writeLog("Config::checkKeys(): Warning! Unknown key '%s'.",
-                                               key.c_str());
+            LogManager::getInstance().writeLog("Config::checkKeys(): Warning! Unknown key '%.*s'.",
+                                               static_cast<int>(key.size()), key.data());
         }
     }
     return unknown;

@@ -210,14 +210,14 @@ std::string KeyValueText::getValue(std::string_view key) const
     return known ? std::string(found->value) : "";
 }
 
-std::vector<std::string> KeyValueText::getKeys() const
+std::vector<std::string_view> KeyValueText::getKeys() const
 {
-    std::vector<std::string> keys;
+    std::vector<std::string_view> keys;
     keys.reserve(entries.size());
     std::string_view rest = text;
     while (keys.size() < entries.size())
     {
-        keys.emplace_back(nextKey(rest));
+        keys.push_back(nextKey(rest));
     }
     return keys;
 }

@@ -25,8 +25,8 @@ public:
     /// The value of the first pair whose key equals key (compared unchanged), or "".
     std::string getValue(std::string_view key) const;
 
-    /// The keys of the pairs in text order, repeats included.
-    std::vector<std::string> getKeys() const;
+    /// The keys of the pairs in text order, repeats included; they point into this object.
+    std::vector<std::string_view> getKeys() const;
 
     /// The text as given, white space included.
     std::string_view getGivenText() const;

@@ -292,7 +292,12 @@ TEST_F(ConfigTest, UnknownKeysAreWarnedAboutWithTheKnownKeyOneTypoAway)
     vl::LogManager& log = vl::LogManager::getInstance();
     ASSERT_EQ(log.startUp(), 0);
     vl::Config& config = vl::Config::getInstance();
-    config.addKey("lives");
+    // Listed after "lives": "speed" before the shorter "spee", "bolt" before the longer "bolts",
+    // so the suggestion is the first in list order whatever the lengths.
+    for (const char* key : {"lives", "speed", "spee", "bolt", "bolts"})
+    {
+        config.addKey(key);
+    }
     struct Case
     {
         const char* text;
@@ -306,6 +311,8 @@ TEST_F(ConfigTest, UnknownKeysAreWarnedAboutWithTheKnownKeyOneTypoAway)
         {"logfiles:a.log,", {warning + "'logfiles' (did you mean 'logfile'?)."}},
         {"frame_tine:20,", {warning + "'frame_tine' (did you mean 'frame_time'?)."}},
         {"live:3,", {warning + "'live' (did you mean 'lives'?)."}},
+        {"speex:1,", {warning + "'speex' (did you mean 'speed'?)."}},
+        {"boltx:1,", {warning + "'boltx' (did you mean 'bolt'?)."}},
         {"colour:red,FRAME_TIME:1,", {warning + "'colour'.", warning + "'FRAME_TIME'."}},
     };
     for (const Case& c : cases)

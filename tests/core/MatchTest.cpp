@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -213,7 +214,7 @@ TEST(MatchTest, ParsesEveryTextAsTheRulesSay)
         {
             keys.push_back(pair.first);
         }
-        EXPECT_EQ(parsed.getKeys(), keys);
+        EXPECT_EQ(parsed.getKeys(), std::vector<std::string_view>(keys.begin(), keys.end()));
         keys.insert(keys.end(), {"", "a", "b", "ab", std::string(1, '\0'), "aaaaaaaaa"});
         expectFirstValues(parsed, expected, keys);
     }
@@ -222,9 +223,9 @@ TEST(MatchTest, ParsesEveryTextAsTheRulesSay)
 TEST(MatchTest, KeysComeInOrderWithRepeats)
 {
     EXPECT_EQ(vl::KeyValueText(" a:1,b : 2,,a:3,c").getKeys(),
-              (std::vector<std::string>{"a", "b", "a", "c"}));
-    EXPECT_EQ(vl::KeyValueText("a:1,::,b:2").getKeys(), std::vector<std::string>{"a"});
-    EXPECT_EQ(vl::KeyValueText("").getKeys(), std::vector<std::string>());
+              (std::vector<std::string_view>{"a", "b", "a", "c"}));
+    EXPECT_EQ(vl::KeyValueText("a:1,::,b:2").getKeys(), std::vector<std::string_view>{"a"});
+    EXPECT_EQ(vl::KeyValueText("").getKeys(), std::vector<std::string_view>());
 }
 
 TEST(MatchTest, KeyIsComparedUnchanged)
