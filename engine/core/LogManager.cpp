@@ -5,10 +5,39 @@
 #include "Config.h"
 #include "LoopState.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 namespace vl
 {
+
+namespace
+{
+
+// The prefix format applied to the time and step count. The text changes at most once a
+// second or a step, and many lines are written between: it is formatted again only then.
+std::string_view linePrefix(const char* p_format, const char* p_time, int step_count)
+{
+    static char text[64];
+    static std::size_t length = 0;
+    static const char* p_shown_format = nullptr;
+    static char shown_time[32];
+    static int shown_step = 0;
+    if (p_format != p_shown_format || step_count != shown_step ||
+        std::strncmp(p_time, shown_time, sizeof shown_time) != 0)
+    {
+        const int written = std::snprintf(text, sizeof text, p_format, p_time, step_count);
+        length = written < 0 ? 0 : std::min(static_cast<std::size_t>(written), sizeof text - 1);
+        p_shown_format = p_format;
+        std::strncpy(shown_time, p_time, sizeof shown_time);
+        shown_step = step_count;
+    }
+    return std::string_view(text, length);
+}
+
+} // namespace
 
 LogManager::LogManager()
     : do_flush(false)
@@ -89,8 +118,9 @@ int LogManager::writeLine(const char* fmt, va_list args) const
     bool failed = false;
     if (*p_prefix != '\0')
     {
-        failed |= std::fprintf(p_out, p_prefix, log_time_string ? getTimeString() : "",
-                               LoopState::getInstance().step_count) < 0;
+        const std::string_view prefix = linePrefix(p_prefix, log_time_string ? getTimeString() : "",
+                                                   LoopState::getInstance().step_count);
+        failed |= std::fwrite(prefix.data(), 1, prefix.size(), p_out) != prefix.size();
     }
     const int length = std::vfprintf(p_out, fmt, args);
     failed |= length < 0;

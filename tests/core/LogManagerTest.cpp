@@ -5,6 +5,7 @@
 #include "Config.h"
 #include "EngineFixture.h"
 #include "LogReader.h"
+#include "LoopState.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,28 @@ TEST_F(LogManagerTest, EveryLineCarriesTimeAndFramePrefixes)
     }
     EXPECT_EQ(lines[0].substr(8), "    0 ");
     EXPECT_EQ(lines[1].substr(8), "    0 text and !");
+}
+
+TEST_F(LogManagerTest, EachLineCarriesTheStepCountOfItsOwnTime)
+{
+    ASSERT_EQ(log.startUp(), 0);
+    int& step_count = vl::LoopState::getInstance().step_count;
+    const int steps[] = {0, 7, 7, 123456, 0, -3};
+    for (const int step : steps)
+    {
+        step_count = step;
+        log.writeLog("at %d", step);
+    }
+    step_count = 0;
+    log.shutDown();
+    const std::vector<std::string> lines = vltest::readLines(logPath());
+    const std::vector<std::string> expected = {"    0 at 0",        "    7 at 7", "    7 at 7",
+                                               " 123456 at 123456", "    0 at 0", "   -3 at -3"};
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < lines.size(); i++)
+    {
+        EXPECT_EQ(lines[i].substr(8), expected[i]);
+    }
 }
 
 TEST_F(LogManagerTest, UnopenableFileFailsStartUpWithAWarningOnStandardError)
