@@ -6,8 +6,11 @@
 #include "LogManager.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -186,10 +189,15 @@ void ObjectReader::readEvents(Object& object, const AttributeReader& in)
             MAX_OBJ_EVENTS, MAX_OBJ_EVENTS);
         count = MAX_OBJ_EVENTS;
     }
+    // "event_name[i]", written into one buffer for every i.
+    char key[32] = "event_name[";
+    const std::size_t prefix = std::strlen(key);
     for (int i = 0; i < count; i++)
     {
+        char* const p_end = std::to_chars(key + prefix, key + sizeof key - 1, i).ptr;
+        *p_end = ']';
         std::string name;
-        if (in.readQuoted("event_name[" + std::to_string(i) + "]", name))
+        if (in.readQuoted(std::string_view(key, static_cast<std::size_t>(p_end + 1 - key)), name))
         {
             object.registerInterest(name);
         }
