@@ -24,15 +24,6 @@
 namespace
 {
 
-// The engine's defaults, applied before every input so that no input depends on those before
-// it (a crash must come back when its input is run alone).
-const char* const DEFAULTS =
-    "frame_time:33,font_scale:2.0,window_horizontal_pixels:1024,window_vertical_pixels:768,"
-    "window_horizontal_chars:80,window_vertical_chars:24,window_background_color:black,"
-    "window_style:default,window_title:Vellumar,show_mouse:false,headless:false,"
-    "font_file:vl-font.ttf,logfile:vellumar.log,random_seed:0,networking:false,grid_width:20,"
-    "grid_height:8,quadtree_depth:10,quadtree_threshold:1,";
-
 // The file's first line: the first pair of a key wins, so the input cannot open a window or
 // record input into a file of its choosing.
 const char* const FORCED = "headless:true,input_record:,\n";
@@ -119,7 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file << FORCED;
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    vl::Config::getInstance().loadConfig(DEFAULTS);
+    // The engine's defaults before every input, so that no input depends on those before it
+    // (a crash must come back when its input is run alone).
+    vl::Config::getInstance().reset();
     // As in the serialization target, one input in sixteen has every level formatted.
     vl::LogManager::getInstance().setLogLevel(size % 16 == 0 ? 30 : 0);
     const int descriptors = openDescriptors();
