@@ -179,8 +179,32 @@ KeyValueText::KeyValueText(std::string new_given)
                                  entry.key.data(), length(entry.value), entry.value.data());
         }
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return sortsBefore(a, b); });
+}
+
+const KeyValueText::Entry* KeyValueText::find(const Entry& wanted) const
+{
+    if (!looked_up)
+    {
+        looked_up = true;
+        const auto found =
+            std::find_if(entries.begin(), entries.end(),
+                         [&wanted](const Entry& entry)
+                         { return entry.head == wanted.head && entry.key == wanted.key; });
+        return found != entries.end() ? &*found : nullptr;
+    }
+    if (!sorted)
+    {
+        sorted = true;
+        std::sort(entries.begin(), entries.end(),
+                  [](const Entry& a, const Entry& b) { return sortsBefore(a, b); });
+    }
+    // Index 0: the key sorts before every equal one, so the first of them is found.
+    const auto found =
+        std::partition_point(entries.begin(), entries.end(),
+                             [&wanted](const Entry& entry) { return sortsBefore(entry, wanted); });
+    const bool known =
+        found != entries.end() && found->head == wanted.head && found->key == wanted.key;
+    return known ? &*found : nullptr;
 }
 
 std::string KeyValueText::getValue(std::string_view key) const
@@ -188,17 +212,12 @@ std::string KeyValueText::getValue(std::string_view key) const
     const LogManager& log_manager = LogManager::getInstance();
     log_manager.writeLog(25, "match(): Looking for match '%.*s' among %zu items.", length(key),
                          key.data(), entries.size());
-    // Index 0: the key sorts before every equal one, so the first of them is found.
-    const Entry wanted{headOf(key), key, {}, 0};
-    const auto found =
-        std::partition_point(entries.begin(), entries.end(),
-                             [&wanted](const Entry& entry) { return sortsBefore(entry, wanted); });
-    const bool known = found != entries.end() && found->head == wanted.head && found->key == key;
+    const Entry* const p_found = find({headOf(key), key, {}, 0});
     if (log_manager.getLogLevel() >= 28)
     {
         // The comparisons a front-to-back search would make, with the keys found again in the
         // text, in its order.
-        const std::size_t compared = known ? found->index + 1 : entries.size();
+        const std::size_t compared = p_found != nullptr ? p_found->index + 1 : entries.size();
         std::string_view rest = text;
         for (std::size_t i = 0; i < compared; i++)
         {
@@ -207,7 +226,7 @@ std::string KeyValueText::getValue(std::string_view key) const
                                  listed.data(), length(key), key.data());
         }
     }
-    return known ? std::string(found->value) : "";
+    return p_found != nullptr ? std::string(p_found->value) : "";
 }
 
 std::vector<std::string_view> KeyValueText::getKeys() const

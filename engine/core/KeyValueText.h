@@ -45,11 +45,17 @@ private:
     // By head, then length, then the bytes after the head; equal keys in text order.
     static bool sortsBefore(const Entry& a, const Entry& b);
 
+    // The entry of the first pair whose key equals wanted's, or null.
+    const Entry* find(const Entry& wanted) const;
+
     std::string given; // as given, kept only when it had white space (otherwise it is text)
     std::string text;  // without white space
-    // Every pair, sorted: of equal keys the first pair comes first. One allocation, where a
-    // hash map would make one per key.
-    std::vector<Entry> entries;
+    // Every pair, in text order until the second lookup sorts them: of equal keys the first
+    // pair comes first. One allocation, where a hash map would make one per key. A text read
+    // for one key is searched once from front to back and never sorted.
+    mutable std::vector<Entry> entries;
+    mutable bool looked_up = false;
+    mutable bool sorted = false;
 };
 
 } // namespace vl

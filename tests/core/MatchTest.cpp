@@ -74,11 +74,13 @@ TEST(MatchTest, OneParseAnswersEveryKey)
 }
 
 // Every key looked up gives the value of the first pair with an equal key, as a front-to-back
-// search finds it, or "".
-void expectFirstValues(const vl::KeyValueText& parsed,
+// search finds it, or "": looked up in turn in one parse of text, and as the only lookup of a
+// parse of its own (a parse's first lookup is searched otherwise than the later ones).
+void expectFirstValues(const std::string& text,
                        const std::vector<std::pair<std::string, std::string>>& pairs,
                        const std::vector<std::string>& keys)
 {
+    const vl::KeyValueText parsed(text);
     for (const std::string& key : keys)
     {
         std::string expected;
@@ -91,6 +93,8 @@ void expectFirstValues(const vl::KeyValueText& parsed,
             }
         }
         EXPECT_EQ(parsed.getValue(key), expected) << "key of " << key.size() << " bytes";
+        EXPECT_EQ(vl::KeyValueText(text).getValue(key), expected)
+            << "first lookup, key of " << key.size() << " bytes";
     }
 }
 
@@ -118,7 +122,6 @@ TEST(MatchTest, LookupsAgreeWithAFrontToBackSearch)
         pairs.emplace_back(key, std::to_string(i));
         text += key + ":" + std::to_string(i) + ",";
     }
-    const vl::KeyValueText parsed(text);
     std::vector<std::string> wanted;
     for (const auto& pair : pairs)
     {
@@ -126,7 +129,7 @@ TEST(MatchTest, LookupsAgreeWithAFrontToBackSearch)
         wanted.push_back(pair.first + "b"); // mostly absent
         wanted.push_back(pair.first.substr(0, pair.first.size() - 1));
     }
-    expectFirstValues(parsed, pairs, wanted);
+    expectFirstValues(text, pairs, wanted);
 }
 
 // match's rules written out plainly, byte by byte: the pairs of text in text order.
@@ -216,7 +219,7 @@ TEST(MatchTest, ParsesEveryTextAsTheRulesSay)
         }
         EXPECT_EQ(parsed.getKeys(), std::vector<std::string_view>(keys.begin(), keys.end()));
         keys.insert(keys.end(), {"", "a", "b", "ab", std::string(1, '\0'), "aaaaaaaaa"});
-        expectFirstValues(parsed, expected, keys);
+        expectFirstValues(text, expected, keys);
     }
 }
 
