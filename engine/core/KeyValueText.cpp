@@ -29,13 +29,41 @@ constexpr std::array<unsigned char, 256> KEPT = []
     return kept;
 }();
 
-// Bytes are counted, and copied below, without a decision per byte.
+constexpr std::uint64_t ONES = 0x0101010101010101;
+constexpr std::uint64_t TOPS = 0x8080808080808080;
+
+// The top bit of each byte of word that is white space (9 to 13 or 32), eight bytes at once:
+// with every top bit set, subtracting a number below 128 from each byte borrows from none of
+// its neighbours, and the top bit that stays says whether the byte was at least that number.
+std::uint64_t blanksIn(std::uint64_t word)
+{
+    const std::uint64_t raised = word | TOPS;
+    const auto at_least = [raised](std::uint64_t value) { return (raised - value * ONES) & TOPS; };
+    const std::uint64_t below_128 = ~word & TOPS;
+    return below_128 & ((at_least(9) & ~at_least(14)) | (at_least(32) & ~at_least(33)));
+}
+
+std::uint64_t wordAt(const char* p_bytes)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, p_bytes, sizeof word);
+    return word;
+}
+
+// Bytes are counted, and copied below, eight at a time where they can be, and otherwise
+// without a decision per byte.
 std::size_t countKept(const std::string& text)
 {
-    std::size_t kept = 0;
-    for (const char c : text)
+    const std::size_t words = text.size() / 8;
+    std::size_t blanks = 0;
+    for (std::size_t i = 0; i < words; i++)
     {
-        kept += KEPT[static_cast<unsigned char>(c)];
+        blanks += static_cast<std::size_t>(__builtin_popcountll(blanksIn(wordAt(&text[i * 8]))));
+    }
+    std::size_t kept = words * 8 - blanks;
+    for (std::size_t i = words * 8; i < text.size(); i++)
+    {
+        kept += KEPT[static_cast<unsigned char>(text[i])];
     }
     return kept;
 }
@@ -45,10 +73,25 @@ std::string withoutWhiteSpace(const std::string& text, std::size_t kept)
     std::string result(kept + 1, '\0'); // the last byte takes a trailing blank's copy
     char* const p_out = result.data();
     std::size_t at = 0;
-    for (const char c : text)
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8)
     {
-        p_out[at] = c;
-        at += KEPT[static_cast<unsigned char>(c)];
+        if (blanksIn(wordAt(&text[i])) == 0)
+        {
+            std::memcpy(p_out + at, &text[i], 8); // all eight kept: room for them is certain
+            at += 8;
+            continue;
+        }
+        for (std::size_t j = i; j < i + 8; j++)
+        {
+            p_out[at] = text[j];
+            at += KEPT[static_cast<unsigned char>(text[j])];
+        }
+    }
+    for (; i < text.size(); i++)
+    {
+        p_out[at] = text[i];
+        at += KEPT[static_cast<unsigned char>(text[i])];
     }
     result.resize(kept);
     return result;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -220,6 +221,42 @@ TEST(MatchTest, ParsesEveryTextAsTheRulesSay)
         EXPECT_EQ(parsed.getKeys(), std::vector<std::string_view>(keys.begin(), keys.end()));
         keys.insert(keys.end(), {"", "a", "b", "ab", std::string(1, '\0'), "aaaaaaaaa"});
         expectFirstValues(text, expected, keys);
+    }
+}
+
+// Every byte value at every place of the first three words of eight bytes: white space of the
+// C locale, and nothing else, is removed from keys and values.
+TEST(MatchTest, RemovesWhiteSpaceAndNothingElseWhereverItIs)
+{
+    for (int value = 0; value < 256; value++)
+    {
+        const char c = static_cast<char>(value);
+        if (c == ',' || c == ':')
+        {
+            continue;
+        }
+        const bool blank = std::isspace(value) != 0;
+        for (std::size_t place = 0; place < 24; place++)
+        {
+            std::string key(24, 'k');
+            key[place] = c;
+            const std::string value_text = std::string(place, 'v') + c + "w";
+            const std::string text = key + ":" + value_text + ",";
+            const auto kept = [blank, c](std::string s)
+            {
+                if (blank)
+                {
+                    s.erase(std::remove(s.begin(), s.end(), c), s.end());
+                }
+                return s;
+            };
+            SCOPED_TRACE("byte " + std::to_string(value) + " at " + std::to_string(place));
+            const std::string kept_key = kept(key);
+            const vl::KeyValueText parsed(text);
+            EXPECT_EQ(parsed.getGivenText(), text);
+            EXPECT_EQ(parsed.getKeys(), std::vector<std::string_view>{kept_key});
+            EXPECT_EQ(parsed.getValue(kept_key), kept(value_text));
+        }
     }
 }
 
