@@ -188,25 +188,27 @@ struct KeysByLength
 
 KeysByLength byLength(const std::vector<std::string_view>& known)
 {
-    KeysByLength by_length;
-    by_length.keys.reserve(known.size());
     std::size_t longest = 0;
+    for (const std::string_view key : known)
+    {
+        longest = std::max(longest, key.size());
+    }
+    // The keys of each length are counted, then each key takes the next place of its length.
+    KeysByLength by_length;
+    by_length.first.assign(longest + 2, 0);
+    for (const std::string_view key : known)
+    {
+        by_length.first[key.size() + 1]++;
+    }
+    for (std::size_t length = 1; length < by_length.first.size(); length++)
+    {
+        by_length.first[length] += by_length.first[length - 1];
+    }
+    std::vector<std::size_t> next_place(by_length.first.begin(), by_length.first.end() - 1);
+    by_length.keys.resize(known.size());
     for (std::size_t i = 0; i < known.size(); i++)
     {
-        by_length.keys.push_back({known[i], i});
-        longest = std::max(longest, known[i].size());
-    }
-    std::stable_sort(by_length.keys.begin(), by_length.keys.end(),
-                     [](const KnownKey& a, const KnownKey& b)
-                     { return a.key.size() < b.key.size(); });
-    std::size_t at = 0;
-    for (std::size_t length = 0; length <= longest + 1; length++)
-    {
-        while (at < by_length.keys.size() && by_length.keys[at].key.size() < length)
-        {
-            at++;
-        }
-        by_length.first.push_back(at);
+        by_length.keys[next_place[known[i].size()]++] = {known[i], i};
     }
     return by_length;
 }

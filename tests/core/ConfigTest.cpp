@@ -305,7 +305,9 @@ TEST_F(ConfigTest, UnknownKeysAreWarnedAboutWithTheKnownKeyOneTypoAway)
     };
     const std::string warning = "Config::checkKeys(): Warning! Unknown key ";
     const Case cases[] = {
-        {"frame_time:20,screen_capture:true,input_replay:r.txt,max_message_size:9,lives:3,", {}},
+        {"frame_time:20,screen_capture:true,input_replay:r.txt,max_message_size:9,lives:3,spee:1,"
+         "bolts:2,display:x,",
+         {}},
         {"headles:true,", {warning + "'headles' (did you mean 'headless'?)."}},
         {"haedless:true,", {warning + "'haedless' (did you mean 'headless'?)."}},
         {"logfiles:a.log,", {warning + "'logfiles' (did you mean 'logfile'?)."}},
@@ -313,6 +315,10 @@ TEST_F(ConfigTest, UnknownKeysAreWarnedAboutWithTheKnownKeyOneTypoAway)
         {"live:3,", {warning + "'live' (did you mean 'lives'?)."}},
         {"speex:1,", {warning + "'speex' (did you mean 'speed'?)."}},
         {"boltx:1,", {warning + "'boltx' (did you mean 'bolt'?)."}},
+        // One longer than the longest known key, and two longer.
+        {"window_horizontal_pixelss:1,",
+         {warning + "'window_horizontal_pixelss' (did you mean 'window_horizontal_pixels'?)."}},
+        {"window_horizontal_pixelsss:1,", {warning + "'window_horizontal_pixelsss'."}},
         {"colour:red,FRAME_TIME:1,", {warning + "'colour'.", warning + "'FRAME_TIME'."}},
     };
     for (const Case& c : cases)
