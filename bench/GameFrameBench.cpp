@@ -1,12 +1,16 @@
 // Processor milliseconds per frame of the real game in a window: on its title screen, and in
-// level 1 along the recorded route. Each figure is the difference of two runs of the game that
-// quit at two frames of the same screen, so the start-up (window, font, level files) cancels
-// out; the processor time is the game process's, all its threads (the software renderer's
-// included), which a busy machine distorts far less than the time on the clock. Run it under an
+// level 1 along the recorded route. Each figure is the difference of runs of the game that quit
+// at two frames of the same screen, so the start-up (window, font, level files) cancels out; the
+// processor time is the game process's, all its threads (the software renderer's included),
+// which a busy machine distorts far less than the time on the clock. Still, one run's start-up
+// alone varies by a tenth of a second or more, a third of a millisecond per frame over the
+// frames measured, and a busy moment inflates a run: so each end is the median of a few runs,
+// taken in turns with the other end's. Run it under an
 // X server, for example the tests' private Xvfb:
 //   d=$(mktemp -d); bash tests/support/xvfb/start.sh $d
 //   bash tests/support/xvfb/with-display.sh $d build/bench/GameFrameBench
 //   bash tests/support/xvfb/stop.sh $d
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +19,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -27,6 +32,7 @@ const int TITLE_FIRST = 60;
 const int TITLE_LAST = 360;
 const int LEVEL_FIRST = 100;
 const int LEVEL_LAST = 400;
+const int RUNS = 3; // at each end; odd, for a median
 
 // The route's lines before the frame, then a quit there; without the route only the quit.
 void writeReplay(const std::string& path, bool follow_route, int quit_frame)
@@ -82,16 +88,33 @@ double runGame(const std::string& folder, bool follow_route, int quit_frame)
 // Prints the processor milliseconds per frame between the two quit frames; -1 if a run failed.
 int measure(const char* screen, const std::string& folder, bool follow_route, int first, int last)
 {
-    const double until_first = runGame(folder, follow_route, first);
-    const double until_last = until_first < 0 ? -1 : runGame(folder, follow_route, last);
-    if (until_last < 0)
+    std::vector<double> until_first;
+    std::vector<double> until_last;
+    for (int run = 0; run < RUNS; run++)
     {
-        return -1;
+        until_first.push_back(runGame(folder, follow_route, first));
+        until_last.push_back(runGame(folder, follow_route, last));
+        if (until_first.back() < 0 || until_last.back() < 0)
+        {
+            return -1;
+        }
     }
-    std::printf("%-8s frames %d to %d: %.2f ms of processor time per frame (%.2f s and %.2f s "
-                "in the two runs)\n",
-                screen, first, last, (until_last - until_first) * 1000.0 / (last - first),
-                until_first, until_last);
+    std::string runs;
+    for (int run = 0; run < RUNS; run++)
+    {
+        char pair[64];
+        std::snprintf(pair, sizeof pair, "%s%.2f s and %.2f s", run == 0 ? "" : ", ",
+                      until_first[run], until_last[run]);
+        runs += pair;
+    }
+    std::sort(until_first.begin(), until_first.end());
+    std::sort(until_last.begin(), until_last.end());
+    const double median_first = until_first[RUNS / 2];
+    const double median_last = until_last[RUNS / 2];
+    std::printf("%-8s frames %d to %d: %.2f ms of processor time per frame (medians %.2f s and "
+                "%.2f s; runs %s)\n",
+                screen, first, last, (median_last - median_first) * 1000.0 / (last - first),
+                median_first, median_last, runs.c_str());
     return 0;
 }
 
