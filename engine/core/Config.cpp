@@ -2,8 +2,8 @@
 #include "Config.h"
 
 #include "KeyValueText.h"
+#include "KnownKeys.h"
 #include "LogManager.h"
-#include "Spelling.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -171,78 +171,6 @@ void applyStyle(const KeyValueText& text, int& setting)
     }
 }
 
-// A known key and its place in the list of known keys.
-struct KnownKey
-{
-    std::string_view key;
-    std::size_t place;
-};
-
-// The known keys by length, those of one length in list order: a key need only be compared
-// with the known keys of its own length, and of one more or one less for a suggestion.
-struct KeysByLength
-{
-    std::vector<KnownKey> keys;
-    std::vector<std::size_t> first; // first[length]: where the keys at least that long begin
-};
-
-KeysByLength byLength(const std::vector<std::string_view>& known)
-{
-    std::size_t longest = 0;
-    for (const std::string_view key : known)
-    {
-        longest = std::max(longest, key.size());
-    }
-    // The keys of each length are counted, then each key takes the next place of its length.
-    KeysByLength by_length;
-    by_length.first.assign(longest + 2, 0);
-    for (const std::string_view key : known)
-    {
-        by_length.first[key.size() + 1]++;
-    }
-    for (std::size_t length = 1; length < by_length.first.size(); length++)
-    {
-        by_length.first[length] += by_length.first[length - 1];
-    }
-    std::vector<std::size_t> next_place(by_length.first.begin(), by_length.first.end() - 1);
-    by_length.keys.resize(known.size());
-    for (std::size_t i = 0; i < known.size(); i++)
-    {
-        by_length.keys[next_place[known[i].size()]++] = {known[i], i};
-    }
-    return by_length;
-}
-
-// The known keys of that length, in list order.
-std::pair<const KnownKey*, const KnownKey*> ofLength(const KeysByLength& by_length,
-                                                     std::size_t length)
-{
-    if (length + 1 >= by_length.first.size())
-    {
-        return {nullptr, nullptr}; // longer than any
-    }
-    const KnownKey* const p_keys = by_length.keys.data();
-    return {p_keys + by_length.first[length], p_keys + by_length.first[length + 1]};
-}
-
-// The first known key in list order that is one typo apart from key, or null if none is: only
-// keys one shorter, as long or one longer can be.
-const KnownKey* firstOneTypoApart(const KeysByLength& by_length, std::string_view key)
-{
-    const KnownKey* p_first = nullptr;
-    for (std::size_t length = key.empty() ? 0 : key.size() - 1; length <= key.size() + 1; length++)
-    {
-        const auto [p_begin, p_end] = ofLength(by_length, length);
-        const KnownKey* const p_found = std::find_if(
-            p_begin, p_end, [key](const KnownKey& k) { return isOneTypoApart(key, k.key); });
-        if (p_found != p_end && (p_first == nullptr || p_found->place < p_first->place))
-        {
-            p_first = p_found;
-        }
-    }
-    return p_first;
-}
-
 } // namespace
 
 Config::Config()
@@ -386,23 +314,22 @@ int Config::checkKeys() const
     // In the order suggestions are looked for.
     std::vector<std::string_view> known(std::begin(ENGINE_KEYS), std::end(ENGINE_KEYS));
     known.insert(known.end(), game_keys.begin(), game_keys.end());
-    const KeysByLength by_length = byLength(known);
+    const KnownKeys known_keys(known);
     int unknown = 0;
     for (const std::string_view key : parsed->getKeys())
     {
-        const auto [same_begin, same_end] = ofLength(by_length, key.size());
-        if (std::any_of(same_begin, same_end, [key](const KnownKey& k) { return k.key == key; }))
+        if (known_keys.contains(key))
         {
             continue;
         }
         unknown++;
-        const KnownKey* const p_near = firstOneTypoApart(by_length, key);
-        if (p_near != nullptr)
+        const std::string_view near = known_keys.nearest(key);
+        if (!near.empty())
         {
             LogManager::getInstance().writeLog(
                 "Config::checkKeys(): Warning! Unknown key '%.*s' (did you mean '%.*s'?).",
-                static_cast<int>(key.size()), key.data(), static_cast<int>(p_near->key.size()),
-                p_near->key.data());
+                static_cast<int>(key.size()), key.data(), static_cast<int>(near.size()),
+                near.data());
         }
         else
         {
