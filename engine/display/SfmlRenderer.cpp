@@ -40,6 +40,13 @@ bool isOutside(sf::Vector2f corner)
     return corner.x > 1.0f || corner.x + 1.0f < 0.0f || corner.y > 1.0f || corner.y + 1.0f < 0.0f;
 }
 
+// A rectangle given relative to a position, placed there.
+DrawnArea::Rectangle placedAt(const DrawnArea::Rectangle& relative, sf::Vector2f position)
+{
+    return {position.x + relative.left, position.y + relative.top, position.x + relative.right,
+            position.y + relative.bottom};
+}
+
 sf::Color toSfml(Rgba color)
 {
     return sf::Color(color.r, color.g, color.b, color.a);
@@ -198,15 +205,12 @@ int SfmlRenderer::drawCell(Vector, Vector pixel, char ch, Rgba color)
     const GlyphQuad& glyph = glyphOf(ch);
     if (glyph.drawn)
     {
-        const DrawnArea::Rectangle area{
-            pixel.getX() + glyph.area_left, pixel.getY() + glyph.area_top,
-            pixel.getX() + glyph.area_right, pixel.getY() + glyph.area_bottom};
-        // Only the glyph's bitmap changes pixels: the padding samples the transparent texels
-        // around it in the font's texture, which leave a pixel as it was. A later background
-        // then need only cover the bitmap (two fifths fewer background pixels in a full grid).
-        drawn_area.add({area.left + GLYPH_PADDING, area.top + GLYPH_PADDING,
-                        area.right - GLYPH_PADDING, area.bottom - GLYPH_PADDING});
-        const sf::Vector2f offset = clipOffset(sf::Vector2f(pixel.getX(), pixel.getY()));
+        const sf::Vector2f position(pixel.getX(), pixel.getY());
+        // A later background need only cover the bitmap (two fifths fewer background pixels in
+        // a full grid).
+        drawn_area.add(placedAt(glyph.bitmap, position));
+        const DrawnArea::Rectangle area = placedAt(glyph.area, position);
+        const sf::Vector2f offset = clipOffset(position);
         addQuad(glyph.top_left + offset, glyph.bottom_right + offset,
                 sf::Color(color.r, color.g, color.b, 255), glyph.texture_top_left,
                 glyph.texture_bottom_right,
@@ -295,13 +299,16 @@ const SfmlRenderer::GlyphQuad& SfmlRenderer::glyphOf(char ch)
     painter.forget();
     const sf::Glyph& glyph = font.getGlyph(code, character_size, true);
     // Padded on every side, with the baseline one character size below the text's position.
+    // The padding samples the transparent texels around the glyph in the font's texture, which
+    // leave a pixel as it was.
     const float baseline = static_cast<float>(character_size);
-    quad.area_left = glyph.bounds.left - GLYPH_PADDING;
-    quad.area_top = baseline + (glyph.bounds.top - GLYPH_PADDING);
-    quad.area_right = glyph.bounds.left + glyph.bounds.width + GLYPH_PADDING;
-    quad.area_bottom = baseline + (glyph.bounds.top + glyph.bounds.height + GLYPH_PADDING);
-    quad.top_left = clipScale(sf::Vector2f(quad.area_left, quad.area_top));
-    quad.bottom_right = clipScale(sf::Vector2f(quad.area_right, quad.area_bottom));
+    quad.area = {glyph.bounds.left - GLYPH_PADDING, baseline + (glyph.bounds.top - GLYPH_PADDING),
+                 glyph.bounds.left + glyph.bounds.width + GLYPH_PADDING,
+                 baseline + (glyph.bounds.top + glyph.bounds.height + GLYPH_PADDING)};
+    quad.bitmap = {quad.area.left + GLYPH_PADDING, quad.area.top + GLYPH_PADDING,
+                   quad.area.right - GLYPH_PADDING, quad.area.bottom - GLYPH_PADDING};
+    quad.top_left = clipScale(sf::Vector2f(quad.area.left, quad.area.top));
+    quad.bottom_right = clipScale(sf::Vector2f(quad.area.right, quad.area.bottom));
     const sf::IntRect& rect = glyph.textureRect;
     quad.texture_top_left = sf::Vector2f(static_cast<float>(rect.left) - GLYPH_PADDING,
                                          static_cast<float>(rect.top) - GLYPH_PADDING);

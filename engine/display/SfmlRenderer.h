@@ -56,12 +56,12 @@ private:
     struct GlyphQuad
     {
         bool loaded = false;
-        bool drawn = false;  // blanks have no glyph
-        float area_left = 0; // the corners relative to the text's position, in pixels
-        float area_top = 0;
-        float area_right = 0;
-        float area_bottom = 0;
-        sf::Vector2f top_left; // and in clip space
+        bool drawn = false; // blanks have no glyph
+        // Relative to the text's position, in pixels: the quad, padded on every side, and the
+        // glyph's bitmap inside it, the only part of it that changes pixels.
+        DrawnArea::Rectangle area;
+        DrawnArea::Rectangle bitmap;
+        sf::Vector2f top_left; // the quad in clip space
         sf::Vector2f bottom_right;
         sf::Vector2f texture_top_left;
         sf::Vector2f texture_bottom_right;
