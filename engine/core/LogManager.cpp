@@ -13,32 +13,6 @@
 namespace vl
 {
 
-namespace
-{
-
-// The prefix format applied to the time and step count. The text changes at most once a
-// second or a step, and many lines are written between: it is formatted again only then.
-std::string_view linePrefix(const char* p_format, const char* p_time, int step_count)
-{
-    static char text[64];
-    static std::size_t length = 0;
-    static const char* p_shown_format = nullptr;
-    static char shown_time[32];
-    static int shown_step = 0;
-    if (p_format != p_shown_format || step_count != shown_step ||
-        std::strncmp(p_time, shown_time, sizeof shown_time) != 0)
-    {
-        const int written = std::snprintf(text, sizeof text, p_format, p_time, step_count);
-        length = written < 0 ? 0 : std::min(static_cast<std::size_t>(written), sizeof text - 1);
-        p_shown_format = p_format;
-        std::strncpy(shown_time, p_time, sizeof shown_time);
-        shown_step = step_count;
-    }
-    return std::string_view(text, length);
-}
-
-} // namespace
-
 LogManager::LogManager()
     : do_flush(false)
     , log_level(0)
@@ -130,6 +104,24 @@ int LogManager::writeLine(const char* fmt, va_list args) const
         failed |= std::fflush(p_out) == EOF;
     }
     return failed ? -1 : length;
+}
+
+std::string_view
+LogManager::linePrefix(const char* p_format, const char* p_time, int step_count) const
+{
+    LinePrefix& prefix = line_prefix;
+    if (p_format != prefix.p_format || step_count != prefix.step ||
+        std::strncmp(p_time, prefix.time, sizeof prefix.time) != 0)
+    {
+        const int written =
+            std::snprintf(prefix.text, sizeof prefix.text, p_format, p_time, step_count);
+        prefix.length =
+            written < 0 ? 0 : std::min(static_cast<std::size_t>(written), sizeof prefix.text - 1);
+        prefix.p_format = p_format;
+        std::snprintf(prefix.time, sizeof prefix.time, "%s", p_time);
+        prefix.step = step_count;
+    }
+    return std::string_view(prefix.text, prefix.length);
 }
 
 int LogManager::writeLog(const char* fmt, ...) const

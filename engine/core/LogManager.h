@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace vl
 {
@@ -49,7 +50,20 @@ private:
     LogManager(const LogManager&) = delete;
     void operator=(const LogManager&) = delete;
 
+    /// A line's prefix as last formatted. The time and step count change at most once a second
+    /// or a step, and many lines are written between: it is formatted again only then.
+    struct LinePrefix
+    {
+        char text[64] = {};
+        std::size_t length = 0;
+        const char* p_format = nullptr;
+        char time[32] = {};
+        int step = 0;
+    };
+
     int writeLine(const char* fmt, va_list args) const;
+    /// The prefix format applied to the time and step count.
+    std::string_view linePrefix(const char* p_format, const char* p_time, int step_count) const;
     void closeFiles();
 
     bool do_flush;
@@ -58,6 +72,7 @@ private:
     bool log_step_count;                           // prefix lines with the frame number
     std::FILE* p_f;                                // the open log file, or null
     std::map<std::string, std::FILE*> extra_files; // further open log files
+    mutable LinePrefix line_prefix;                // only a cache: writing a line stays const
 };
 
 /// Writes the line as writeLog does and returns -1, so that a failure path is one statement:
