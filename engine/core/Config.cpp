@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <string_view>
-#include <utility>
 
 namespace vl
 {

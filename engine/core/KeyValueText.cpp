@@ -73,6 +73,15 @@ std::string withoutWhiteSpace(const std::string& text, std::size_t kept)
     std::string result(kept + 1, '\0'); // the last byte takes a trailing blank's copy
     char* const p_out = result.data();
     std::size_t at = 0;
+    // Every byte is copied; the next one overwrites it unless it is kept.
+    const auto copy_kept = [&text, p_out, &at](std::size_t from, std::size_t to)
+    {
+        for (std::size_t j = from; j < to; j++)
+        {
+            p_out[at] = text[j];
+            at += KEPT[static_cast<unsigned char>(text[j])];
+        }
+    };
     std::size_t i = 0;
     for (; i + 8 <= text.size(); i += 8)
     {
@@ -80,19 +89,13 @@ std::string withoutWhiteSpace(const std::string& text, std::size_t kept)
         {
             std::memcpy(p_out + at, &text[i], 8); // all eight kept: room for them is certain
             at += 8;
-            continue;
         }
-        for (std::size_t j = i; j < i + 8; j++)
+        else
         {
-            p_out[at] = text[j];
-            at += KEPT[static_cast<unsigned char>(text[j])];
+            copy_kept(i, i + 8);
         }
     }
-    for (; i < text.size(); i++)
-    {
-        p_out[at] = text[i];
-        at += KEPT[static_cast<unsigned char>(text[i])];
-    }
+    copy_kept(i, text.size());
     result.resize(kept);
     return result;
 }
