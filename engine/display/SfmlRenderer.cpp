@@ -206,8 +206,9 @@ int SfmlRenderer::drawCell(Vector, Vector pixel, char ch, Rgba color)
     if (glyph.drawn)
     {
         const sf::Vector2f position(pixel.getX(), pixel.getY());
-        // A later background need only cover the bitmap (two fifths fewer background pixels in
-        // a full grid).
+        // A later background need only cover the bitmap, since what is drawn keeps a pixel of
+        // margin, which holds the glyph's filtered edge (two fifths fewer background pixels in
+        // a full grid than covering the padded quad).
         drawn_area.add(placedAt(glyph.bitmap, position));
         const DrawnArea::Rectangle area = placedAt(glyph.area, position);
         const sf::Vector2f offset = clipOffset(position);
@@ -298,9 +299,8 @@ const SfmlRenderer::GlyphQuad& SfmlRenderer::glyphOf(char ch)
     // A new glyph may grow and rearrange the glyph texture: draw the next frame whole.
     painter.forget();
     const sf::Glyph& glyph = font.getGlyph(code, character_size, true);
-    // Padded on every side, with the baseline one character size below the text's position.
-    // The padding samples the transparent texels around the glyph in the font's texture, which
-    // leave a pixel as it was.
+    // Padded on every side, with the baseline one character size below the text's position:
+    // the padding's transparent texels give the glyph's edge its filtering.
     const float baseline = static_cast<float>(character_size);
     quad.area = {glyph.bounds.left - GLYPH_PADDING, baseline + (glyph.bounds.top - GLYPH_PADDING),
                  glyph.bounds.left + glyph.bounds.width + GLYPH_PADDING,

@@ -58,7 +58,8 @@ private:
         bool loaded = false;
         bool drawn = false; // blanks have no glyph
         // Relative to the text's position, in pixels: the quad, padded on every side, and the
-        // glyph's bitmap inside it, the only part of it that changes pixels.
+        // glyph's bitmap inside it. Beyond the bitmap only the pixels next to it can change
+        // (the texture is filtered at a fractional position).
         DrawnArea::Rectangle area;
         DrawnArea::Rectangle bitmap;
         sf::Vector2f top_left; // the quad in clip space
